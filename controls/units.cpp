@@ -1,0 +1,19 @@
+#include "units.h"
+
+#include <cmath>
+
+QFont designFont(const FontSpec& spec)
+{
+    QFont font(spec.family);
+    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
+    font.setWeight(QFont::Weight(spec.weight));
+    font.setItalic(spec.italic);
+    return font;
+}
+
+void installFontSubstitutions()
+{
+    // fontconfig maps Arial and Arial Narrow onto the Liberation faces by itself; these two it does not know.
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}

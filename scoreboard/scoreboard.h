@@ -1,0 +1,41 @@
+// The console fields that hold a bout, and the writes several handlers share: the indicator and the winner.
+#pragma once
+
+#include "side.h"
+
+class Timer;
+
+// Each side knows its opponent by address, so a board is filled in place and never copied.
+struct Scoreboard {
+    Scoreboard() = default;
+    Scoreboard(const Scoreboard&) = delete;
+    Scoreboard& operator=(const Scoreboard&) = delete;
+
+    Side aka;
+    Side ao;
+
+    Timer* Timer1 = nullptr;
+    Button* cmdIniciar = nullptr;
+    Label* lblPunto = nullptr;
+    Label* lblTipo = nullptr;
+    Label* lblComGan = nullptr;
+    Label* lblGimGan = nullptr;
+    Frame* fraResultado = nullptr;
+    Button* cmdRevision = nullptr;
+};
+
+namespace BoutTexts {
+inline const QString kNoKachi = QStringLiteral("NO KACHI");
+inline const QString kDecidedCaption = QStringLiteral("Iniciar");
+inline constexpr OleColor kStartColour{0x00C000u}; // green: the clock stands still
+} // namespace BoutTexts
+
+// The last-action indicator, written who first, then what: colour and caption of lblPunto, then of lblTipo.
+void announce(const Scoreboard& board, OleColor whoColour, const QString& who, OleColor whatColour,
+              const QString& what);
+// The same for an action of one side, in that side's colours.
+void announce(const Scoreboard& board, const Side& side, const QString& what);
+
+// Ends the bout with the winner: fourteen writes in a fixed order. Checks nothing; running it twice
+// leaves the same fields as running it once.
+void declareWinner(const Scoreboard& board, const Side& winner);

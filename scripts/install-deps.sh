@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the application need, and only what is missing.
+# Sourced by run.sh and test.sh; run as root on a fresh machine (apt-get).
+set -euo pipefail
+
+# qt6-base-dev: Qt Widgets and Qt Test; cmake, ninja-build, g++: the build; fonts-liberation: the faces that
+# stand in for Arial and Arial Narrow; xvfb, xauth: the X server the screen tests paint on; ccache: fast
+# rebuilds between the normal and the sanitizer build and between runs.
+ZANTORO_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth ccache)
+
+missing=()
+for package in "${ZANTORO_PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,49 @@
+// Builds the console with a recording message box and drives it only through its controls, by name.
+#pragma once
+
+#include "console/frm_kumite.h"
+#include "controls/button.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/message_box.h"
+#include "controls/ole_color.h"
+#include "controls/text_box.h"
+#include "controls/timer.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+class ConsoleFixture {
+public:
+    ConsoleFixture();
+    ~ConsoleFixture();
+
+    frmKumite& console() { return *console_; }
+    RecordingMessageBox messages;
+    int applicationEnds = 0; // how often a handler ended the application
+
+    QWidget* widget(const QString& name) const; // a control of the console
+    // A real mouse click in the middle of the control: a gated or disabled control ignores it.
+    void click(const QString& name);
+    void clickRepeatedly(const QString& name, int times);
+    // Tick the clock handler directly; no test waits a second.
+    void tick(int times = 1);
+
+    // Caption of a label, button or frame; text of a text box.
+    QString caption(const QString& name) const;
+    void setText(const QString& name, const QString& text); // as the operator would leave a text box
+    OleColor backColor(const QString& name) const;
+    OleColor foreColor(const QString& name) const;
+    bool enabled(const QString& name) const;  // the control reacts (its own flag and every container's)
+    bool visible(const QString& name) const;  // shown whenever the window is
+    bool timerRunning() const;
+
+    // The caption of the display's label of that name; the display must exist.
+    QString displayCaption(const QString& name) const;
+    OleColor displayForeColor(const QString& name) const;
+
+private:
+    std::unique_ptr<frmKumite> console_;
+};
