@@ -1,4 +1,93 @@
+// The console as a person sees it on a real X screen: colours at their places, the labels that the senshu
+// marks hide, and the large green clock.
+#include "app/application_setup.h"
+#include "support/console_fixture.h"
+
+#include <QFontInfo>
+#include <QScreen>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void placeholder() {} };
-QTEST_MAIN(T)
+
+namespace {
+
+// Counts the pixels of one colour inside a rectangle of the window image.
+int countColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
+
+QRect areaOf(QWidget* control, QWidget* window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+class ScreenConsoleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void paintsTheOpeningConsole();
+    void senshuMarkShowsInOliveOverTheHiddenNames();
+};
+
+namespace {
+QImage shoot(frmKumite& console)
+{
+    console.show();
+    if (!QTest::qWaitForWindowExposed(&console))
+        qFatal("the console was never exposed");
+    QTest::qWait(100);
+    return console.screen()->grabWindow(console.winId()).toImage();
+}
+} // namespace
+
+void ScreenConsoleTest::paintsTheOpeningConsole()
+{
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    const QImage image = shoot(console);
+    QCOMPARE(image.size(), QSize(934, 627));
+
+    // Points buttons in their exact colours, beside their captions.
+    const auto fillAt = [&](const char* name) {
+        const QRect area = areaOf(f.widget(name), &console);
+        return image.pixelColor(area.left() + 4, area.top() + 4); // inside the bevel, clear of the caption
+    };
+    QCOMPARE(fillAt("cmdAcaIppon"), QColor(255, 0, 0));
+    QCOMPARE(fillAt("cmdAoIppon"), QColor(0, 0, 255));
+    QCOMPARE(fillAt("cmdAcaYuko"), QColor(255, 192, 192));
+    QCOMPARE(fillAt("cmdIniciar"), QColor(0, 192, 0));
+    QCOMPARE(fillAt("cmdPantalla"), QColor(255, 255, 128));
+    QCOMPARE(fillAt("cmdChukokuC1Aka"), console.palette().color(QPalette::Active, QPalette::Button));
+
+    // The side frames are disabled, yet the buttons inside them look as they always do (no greying).
+    QVERIFY(!console.fraAca->isEnabled());
+
+    // "COMPETIDOR" and "GIMNASIO" lie behind the empty, opaque senshu marks: not one of their pixels shows.
+    for (const char* name : {"lblCompetidorAca", "lblGimnasioAca"})
+        QCOMPARE(countColour(image, areaOf(f.widget(name), &console), QColor(128, 0, 0)), 0);
+    for (const char* name : {"lblCompetidorAo", "lblGimnasioAo"})
+        QCOMPARE(countColour(image, areaOf(f.widget(name), &console), QColor(0, 0, 128)), 0);
+
+    // The 72 pt clock: Liberation Sans at 96 pixels, drawn in dark green.
+    QCOMPARE(QFontInfo(console.lblTiempo->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(console.lblTiempo->font().pixelSize(), 96);
+    QVERIFY(countColour(image, areaOf(console.lblTiempo, &console), QColor(0, 128, 0)) > 2000);
+}
+
+void ScreenConsoleTest::senshuMarkShowsInOliveOverTheHiddenNames()
+{
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    console.lblSenshuaca->setCaption(QStringLiteral("SENSHU"));
+    const QImage image = shoot(console);
+    QVERIFY(countColour(image, areaOf(console.lblSenshuaca, &console), QColor(128, 128, 0)) > 200);
+    QCOMPARE(countColour(image, areaOf(console.lblCompetidorAca, &console), QColor(128, 0, 0)), 0);
+}
+
+QTEST_MAIN(ScreenConsoleTest)
 #include "screen_console.moc"

@@ -41,6 +41,5 @@ int main(int argc, char* argv[])
     console.cmdPantalla->click();
     if (console.display())
         save(*console.display(), dir, QStringLiteral("display.png"));
-    save(console, dir, QStringLiteral("console-bout.png"));
     return 0;
 }

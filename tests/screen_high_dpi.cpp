@@ -1,0 +1,96 @@
+// Both windows under twice the scale (QT_SCALE_FACTOR=2): every control at twice its design place and size
+// on screen, and text drawn at the finer resolution rather than blown up.
+#include "app/application_setup.h"
+#include "controls/units.h"
+#include "display/frm_pantalla.h"
+#include "support/console_fixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// Share of a colour's pixels that are anti-aliased edge pixels rather than solid: a sharp text at twice the
+// resolution has about half the share of the same text at one scale; a blown-up one has the same share.
+double edgeShare(const QImage& image, const QColor& solid)
+{
+    long solidPixels = 0, edgePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.rgb() == solid.rgb())
+                ++solidPixels;
+            else if (c.green() > c.red() + 20 && c.green() > c.blue() + 20)
+                ++edgePixels; // a shade between the green and the background
+        }
+    return solidPixels ? double(edgePixels) / double(solidPixels) : 1.0;
+}
+
+QImage shoot(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("%s was never exposed", qPrintable(window.objectName()));
+    QTest::qWait(100);
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+QImage atOneScale(QWidget& control)
+{
+    QImage image(control.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    control.render(&image);
+    return image;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        setUpApplication();
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    }
+    void consoleKeepsItsLayoutAtTwiceTheSize();
+    void displayTextStaysSharp();
+};
+
+void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize()
+{
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    const QImage image = shoot(console);
+    QCOMPARE(image.size(), QSize(2 * 934, 2 * 627));
+    // Logical geometry is the design's; on screen each control covers twice its place and size.
+    QCOMPARE(console.cmdAcaIppon->geometry(), twipsRect(480, 960, 2655, 855));
+    const QPoint ippon = console.cmdAcaIppon->mapTo(&console, QPoint(4, 4)) * 2;
+    QCOMPARE(image.pixelColor(ippon), QColor(255, 0, 0));
+    const QRect iniciar(console.cmdIniciar->mapTo(&console, QPoint(0, 0)) * 2, console.cmdIniciar->size() * 2);
+    QCOMPARE(image.pixelColor(iniciar.topLeft() + QPoint(8, 8)), QColor(0, 192, 0));
+    QCOMPARE(image.pixelColor(iniciar.bottomRight() - QPoint(8, 8)), QColor(0, 192, 0));
+}
+
+void HighDpiTest::displayTextStaysSharp()
+{
+    frmPantalla display;
+    const QImage image = shoot(display);
+    QCOMPARE(image.size(), QSize(2 * 1323, 2 * 687));
+    const QRect clock(display.lblTiempo->pos() * 2, display.lblTiempo->size() * 2);
+    const QColor green(0, 128, 0);
+    const double sharp = edgeShare(image.copy(clock), green);
+    const double single = edgeShare(atOneScale(*display.lblTiempo), green);
+    qInfo("edge share of the clock: %.3f at twice the scale, %.3f at one", sharp, single);
+    QVERIFY2(sharp < 0.75 * single, qPrintable(QStringLiteral("edge share %1 at 2x, %2 at 1x").arg(sharp).arg(single)));
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HighDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "screen_high_dpi.moc"
