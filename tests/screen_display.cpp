@@ -1,0 +1,80 @@
+// The audience window as a person sees it on a real X screen after a point: the indicator in the side's
+// colours, the huge score cut off at both sides once it has two digits, and the green clock.
+#include "app/application_setup.h"
+#include "display/frm_pantalla.h"
+#include "support/console_fixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kDarkRed(192, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+int countColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
+
+QRect column(const QRect& area, int x)
+{
+    return QRect(x, area.top(), 1, area.height());
+}
+
+} // namespace
+
+class ScreenDisplayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void showsThePointAsTheAudienceSeesIt_data();
+    void showsThePointAsTheAudienceSeesIt();
+};
+
+void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt_data()
+{
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<bool>("cutOff");
+    QTest::newRow("one digit fits") << "9" << false;
+    QTest::newRow("two digits are cut off at both sides") << "10" << true;
+}
+
+void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt()
+{
+    QFETCH(QString, score);
+    QFETCH(bool, cutOff);
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    console.show();
+    console.lblAca->setCaption(score);
+    console.lblPunto->setCaption(QStringLiteral("AKA"));
+    console.lblTipo->setCaption(QStringLiteral("IPPON"));
+    f.click("cmdPantalla");
+
+    frmPantalla& display = *console.display();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    QTest::qWait(100);
+    const QImage image = display.screen()->grabWindow(display.winId()).toImage();
+    QCOMPARE(image.size(), QSize(1323, 687));
+
+    QVERIFY(countColour(image, display.lblPunto->geometry(), kRed) > 500);       // "AKA"
+    QVERIFY(countColour(image, display.lblTipo->geometry(), kDarkRed) > 300);    // "IPPON"
+    QVERIFY(countColour(image, display.lblTiempo->geometry(), kGreen) > 10'000); // "01:00"
+
+    const QRect scoreArea = display.lblAca->geometry();
+    QVERIFY(countColour(image, scoreArea, kDarkRed) > 5'000);
+    // Centred: the number reaches both edges of its label or neither, and never beyond them.
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.left()), kDarkRed) > 0, cutOff);
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.right()), kDarkRed) > 0, cutOff);
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.left() - 1), kDarkRed), 0);
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.right() + 1), kDarkRed), 0);
+}
+
+QTEST_MAIN(ScreenDisplayTest)
+#include "screen_display.moc"
