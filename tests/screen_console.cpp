@@ -2,22 +2,13 @@
 // marks hide, and the large green clock.
 #include "app/application_setup.h"
 #include "support/console_fixture.h"
+#include "support/screen_image.h"
 
 #include <QFontInfo>
 #include <QScreen>
 #include <QTest>
 
 namespace {
-
-// Counts the pixels of one colour inside a rectangle of the window image.
-int countColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb();
-    return count;
-}
 
 QRect areaOf(QWidget* control, QWidget* window)
 {
@@ -34,22 +25,11 @@ private slots:
     void senshuMarkShowsInOliveOverTheHiddenNames();
 };
 
-namespace {
-QImage shoot(frmKumite& console)
-{
-    console.show();
-    if (!QTest::qWaitForWindowExposed(&console))
-        qFatal("the console was never exposed");
-    QTest::qWait(100);
-    return console.screen()->grabWindow(console.winId()).toImage();
-}
-} // namespace
-
 void ScreenConsoleTest::paintsTheOpeningConsole()
 {
     ConsoleFixture f;
     frmKumite& console = f.console();
-    const QImage image = shoot(console);
+    const QImage image = grabShown(console);
     QCOMPARE(image.size(), QSize(934, 627));
 
     // Points buttons in their exact colours, beside their captions.
@@ -84,7 +64,7 @@ void ScreenConsoleTest::senshuMarkShowsInOliveOverTheHiddenNames()
     ConsoleFixture f;
     frmKumite& console = f.console();
     console.lblSenshuaca->setCaption(QStringLiteral("SENSHU"));
-    const QImage image = shoot(console);
+    const QImage image = grabShown(console);
     QVERIFY(countColour(image, areaOf(console.lblSenshuaca, &console), QColor(128, 128, 0)) > 200);
     QCOMPARE(countColour(image, areaOf(console.lblCompetidorAca, &console), QColor(128, 0, 0)), 0);
 }

@@ -3,8 +3,8 @@
 #include "app/application_setup.h"
 #include "display/frm_pantalla.h"
 #include "support/console_fixture.h"
+#include "support/screen_image.h"
 
-#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -12,15 +12,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(192, 0, 0);
 const QColor kGreen(0, 128, 0);
-
-int countColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb();
-    return count;
-}
 
 QRect column(const QRect& area, int x)
 {
@@ -58,9 +49,7 @@ void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt()
     f.click("cmdPantalla");
 
     frmPantalla& display = *console.display();
-    QVERIFY(QTest::qWaitForWindowExposed(&display));
-    QTest::qWait(100);
-    const QImage image = display.screen()->grabWindow(display.winId()).toImage();
+    const QImage image = grabShown(display);
     QCOMPARE(image.size(), QSize(1323, 687));
 
     QVERIFY(countColour(image, display.lblPunto->geometry(), kRed) > 500);       // "AKA"
