@@ -295,12 +295,8 @@ void PenaltiesTest::bothSidesDisqualifiedInTurn_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("winner");
-    QTest::newRow("Hansoku Aka, then Ao") << "cmdHansokuC1Aka"
-                                          << "cmdHansokuC2Ao"
-                                          << "AKA";
-    QTest::newRow("Shikkaku Ao, then Aka") << "cmdSHIKc2Ao"
-                                           << "cmdSHIKca1Aka"
-                                           << "AO";
+    QTest::newRow("Hansoku Aka, then Ao") << "cmdHansokuC1Aka" << "cmdHansokuC2Ao" << "AKA";
+    QTest::newRow("Shikkaku Ao, then Aka") << "cmdSHIKc2Ao" << "cmdSHIKca1Aka" << "AO";
 }
 
 void PenaltiesTest::bothSidesDisqualifiedInTurn()
