@@ -1,0 +1,392 @@
+// The penalty buttons: the ladders and their senshu rule, Hansoku and Shikkaku ending and reopening the
+// bout, and the hand-off of a foul to the fouls dialog.
+#include "app/application_setup.h"
+#include "console/frm_faltas.h"
+#include "support/console_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <utility>
+
+namespace {
+
+const QString kSenshu = QStringLiteral("SENSHU");
+constexpr OleColor kFace = SystemColour::ButtonFace;
+constexpr OleColor kDisqualified{0xC000C0};
+
+struct SideLook {
+    OleColor sideColour;
+    OleColor actionColour;
+    QString score;
+    QString senshu;
+};
+
+const SideLook& sideLook(const QString& side)
+{
+    static const SideLook aka{OleColor(0x0000FF), OleColor(0x0000C0), "lblAca", "lblSenshuaca"};
+    static const SideLook ao{OleColor(0xFF0000), OleColor(0xC00000), "lblAo", "lblSenshuao"};
+    return side == "AKA" ? aka : ao;
+}
+
+QString otherSide(const QString& side)
+{
+    return side == "AKA" ? "AO" : "AKA";
+}
+
+Label* label(ConsoleFixture& f, const QString& name)
+{
+    return qobject_cast<Label*>(f.widget(name));
+}
+
+// The side frames open, as the clock's pause or a review leaves them.
+void openSides(ConsoleFixture& f)
+{
+    f.console().fraAca->setEnabled(true);
+    f.console().fraAo->setEnabled(true);
+}
+
+// The review request's effect, without its message box.
+void review(ConsoleFixture& f)
+{
+    f.console().cmdIniciar->setEnabled(true);
+    openSides(f);
+}
+
+// An indicator write as the display receives it: the caption, in the colour the label has by then.
+QString shown(const QString& name, const QString& caption, OleColor colour)
+{
+    return QStringLiteral("%1=%2 #%3").arg(name, caption).arg(colour.value(), 6, 16, QLatin1Char('0'));
+}
+
+QString written(const QString& name, const QString& caption)
+{
+    return QStringLiteral("%1=%2").arg(name, caption);
+}
+
+// Every caption write to the scores, the indicator and the senshu marks, in order.
+class CaptionLog {
+public:
+    explicit CaptionLog(ConsoleFixture& f)
+    {
+        for (const char* name : {"lblAca", "lblAo", "lblSenshuaca", "lblSenshuao"}) {
+            Label* watched = label(f, name);
+            QObject::connect(watched, &Label::changed, &receiver_, [this, watched] {
+                writes_ << written(watched->objectName(), watched->caption());
+            });
+        }
+        for (const char* name : {"lblPunto", "lblTipo"}) {
+            Label* watched = label(f, name);
+            QObject::connect(watched, &Label::changed, &receiver_, [this, watched] {
+                writes_ << shown(watched->objectName(), watched->caption(), watched->foreColor());
+            });
+        }
+    }
+    QStringList take() { return std::exchange(writes_, {}); }
+
+private:
+    QObject receiver_;
+    QStringList writes_;
+};
+
+} // namespace
+
+class PenaltiesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void ladderButton_data();
+    void ladderButton();
+    void twoClicksInARowLeaveTheFace();
+    void withdrawalKeepsTheOtherSidesAction();
+    void anyColourButTheFaceIsGiven_data();
+    void anyColourButTheFaceIsGiven();
+    void disqualificationButton_data();
+    void disqualificationButton();
+    void bothSidesDisqualifiedInTurn_data();
+    void bothSidesDisqualifiedInTurn();
+    void withdrawalReopensWithTheOtherStillGiven();
+    void foulHandOff_data();
+    void foulHandOff();
+};
+
+void PenaltiesTest::ladderButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("indicator");
+    QTest::addColumn<quint32>("given");
+    QTest::addColumn<bool>("keepsSenshu"); // withdrawing leaves the senshu mark alone
+
+    struct Step {
+        const char* name;
+        const char* indicator;
+        quint32 given;
+    };
+    const Step steps[] = {{"Chukoku", "CHUKOKU", 0xFFC0FF},
+                          {"Keikoku", "KEIKOKU", 0xFF80FF},
+                          {"HansokuChui", "HANSOKU-CHUI", 0xFF00FF}};
+    for (const char* side : {"Aka", "Ao"}) {
+        for (int category : {1, 2}) {
+            for (const Step& step : steps) {
+                const QString button = QStringLiteral("cmd%1C%2%3").arg(step.name).arg(category).arg(side);
+                QTest::newRow(qPrintable(button))
+                    << button << QString(side).toUpper() << category << step.indicator << step.given
+                    << (button == "cmdKeikokuC2Ao");
+            }
+        }
+    }
+}
+
+void PenaltiesTest::ladderButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, side);
+    QFETCH(int, category);
+    QFETCH(QString, indicator);
+    QFETCH(quint32, given);
+    QFETCH(bool, keepsSenshu);
+    const SideLook& look = sideLook(side);
+    ConsoleFixture f;
+    openSides(f);
+    // Both marks set, so that a write to either shows.
+    label(f, "lblSenshuaca")->setCaption(kSenshu);
+    label(f, "lblSenshuao")->setCaption(kSenshu);
+    CaptionLog log(f);
+
+    f.click(button);
+    QCOMPARE(f.backColor(button), OleColor(given));
+    QStringList expected{shown("lblPunto", side, look.sideColour),
+                         shown("lblTipo", indicator, look.actionColour)};
+    if (category == 2)
+        expected << written(look.senshu, "");
+    QCOMPARE(log.take(), expected);
+
+    // The side wins senshu back while the penalty stands; then the penalty is withdrawn.
+    label(f, look.senshu)->setCaption(kSenshu);
+    log.take();
+    f.click(button);
+    QCOMPARE(f.backColor(button), kFace);
+    expected = QStringList{shown("lblTipo", "-", look.actionColour)};
+    if (category == 2 && !keepsSenshu)
+        expected << written(look.senshu, "");
+    QCOMPARE(log.take(), expected);
+    QCOMPARE(f.caption("lblPunto"), side);
+    QCOMPARE(f.foreColor("lblPunto"), look.sideColour);
+}
+
+void PenaltiesTest::twoClicksInARowLeaveTheFace()
+{
+    ConsoleFixture f;
+    openSides(f);
+    f.clickRepeatedly("cmdHansokuChuiC1Ao", 2);
+    QCOMPARE(f.backColor("cmdHansokuChuiC1Ao"), kFace);
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("-"));
+    QCOMPARE(f.foreColor("lblTipo"), OleColor(0xC00000));
+}
+
+void PenaltiesTest::withdrawalKeepsTheOtherSidesAction()
+{
+    ConsoleFixture f;
+    openSides(f);
+    f.click("cmdChukokuC1Aka");
+    // Ao scores in between.
+    Label* who = label(f, "lblPunto");
+    who->setForeColor(OleColor(0xFF0000));
+    who->setCaption("AO");
+    Label* what = label(f, "lblTipo");
+    what->setForeColor(OleColor(0xC00000));
+    what->setCaption("WAZA-ARI");
+
+    f.click("cmdChukokuC1Aka");
+    QCOMPARE(f.caption("lblPunto"), QStringLiteral("AO"));
+    QCOMPARE(f.foreColor("lblPunto"), OleColor(0xFF0000));
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("-"));
+    QCOMPARE(f.foreColor("lblTipo"), OleColor(0x0000C0));
+}
+
+void PenaltiesTest::anyColourButTheFaceIsGiven_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<quint32>("colour");
+    QTest::newRow("black") << "cmdKeikokuC1Aka" << quint32(0x000000);
+    QTest::newRow("button text") << "cmdChukokuC2Ao" << quint32(0x80000012);
+    QTest::newRow("another step's colour") << "cmdHansokuChuiC1Ao" << quint32(0xFFC0FF);
+    QTest::newRow("white on a Hansoku") << "cmdHansokuC1Aka" << quint32(0xFFFFFF);
+}
+
+void PenaltiesTest::anyColourButTheFaceIsGiven()
+{
+    QFETCH(QString, button);
+    QFETCH(quint32, colour);
+    ConsoleFixture f;
+    openSides(f);
+    qobject_cast<Button*>(f.widget(button))->setBackColor(OleColor(colour));
+    f.click(button);
+    QCOMPARE(f.backColor(button), kFace);
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("-"));
+}
+
+void PenaltiesTest::disqualificationButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("indicator");
+    const char* const rows[][3] = {
+        {"cmdHansokuC1Aka", "AKA", "HANSOKU"}, {"cmdHansokuC2Aka", "AKA", "HANSOKU"},
+        {"cmdHansokuC1Ao", "AO", "HANSOKU"},   {"cmdHansokuC2Ao", "AO", "HANSOKU"},
+        {"cmdSHIKca1Aka", "AKA", "SHIKKAKU"},  {"cmdSHIKca2Aka", "AKA", "SHIKKAKU"},
+        {"cmdSHIKca1Ao", "AO", "SHIKKAKU"},    {"cmdSHIKc2Ao", "AO", "SHIKKAKU"},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+}
+
+void PenaltiesTest::disqualificationButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, side);
+    QFETCH(QString, indicator);
+    const SideLook& penalised = sideLook(side);
+    const QString winner = otherSide(side);
+    const SideLook& won = sideLook(winner);
+    ConsoleFixture f;
+    openSides(f);
+    f.console().Timer1->start(); // a review leaves the clock running
+    // The penalised side leads and holds senshu: neither counts.
+    label(f, penalised.score)->setCaption("9");
+    label(f, penalised.senshu)->setCaption(kSenshu);
+    CaptionLog log(f);
+
+    f.click(button);
+    QCOMPARE(f.backColor(button), kDisqualified);
+    QCOMPARE(log.take(), (QStringList{shown("lblPunto", side, penalised.sideColour),
+                                      shown("lblTipo", indicator, penalised.actionColour),
+                                      shown("lblPunto", winner, won.sideColour),
+                                      shown("lblTipo", "NO KACHI", won.actionColour)}));
+    QVERIFY(!f.timerRunning());
+    QVERIFY(!f.enabled("cmdIniciar"));
+    QVERIFY(!f.enabled("fraAca"));
+    QVERIFY(!f.enabled("fraAo"));
+    QVERIFY(f.enabled("fraResultado"));
+    QCOMPARE(f.caption("lblComGan"), QStringLiteral("COMPETIDOR"));
+
+    review(f);
+    f.click(button);
+    QCOMPARE(f.backColor(button), kFace);
+    QCOMPARE(log.take(), (QStringList{shown("lblTipo", "-", penalised.actionColour),
+                                      shown("lblPunto", side, penalised.sideColour)}));
+    QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("Iniciar"));
+    QCOMPARE(f.backColor("cmdIniciar"), OleColor(0x00C000));
+    QVERIFY(f.enabled("cmdIniciar"));
+    QVERIFY(f.enabled("fraAca"));
+    QVERIFY(f.enabled("fraAo"));
+    QCOMPARE(f.caption("lblComGan"), QStringLiteral("-"));
+    QCOMPARE(f.caption("lblGimGan"), QStringLiteral("-"));
+    QVERIFY(!f.enabled("fraResultado"));
+    QVERIFY(!f.timerRunning());
+    QVERIFY(f.visible("cmdRevision"));
+    QCOMPARE(f.caption(penalised.score), QStringLiteral("9"));
+    QCOMPARE(f.caption(penalised.senshu), kSenshu);
+}
+
+void PenaltiesTest::bothSidesDisqualifiedInTurn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("winner");
+    QTest::newRow("Hansoku Aka, then Ao") << "cmdHansokuC1Aka" << "cmdHansokuC2Ao" << "AKA";
+    QTest::newRow("Shikkaku Ao, then Aka") << "cmdSHIKc2Ao" << "cmdSHIKca1Aka" << "AO";
+}
+
+void PenaltiesTest::bothSidesDisqualifiedInTurn()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, winner);
+    ConsoleFixture f;
+    openSides(f);
+    f.click(first);
+    review(f);
+    f.click(second);
+    QCOMPARE(f.caption("lblPunto"), winner);
+    QCOMPARE(f.foreColor("lblPunto"), sideLook(winner).sideColour);
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("NO KACHI"));
+    QCOMPARE(f.caption("lblComGan"), QStringLiteral("COMPETIDOR"));
+    QCOMPARE(f.caption("lblGimGan"), QStringLiteral("GIMNASIO"));
+    QCOMPARE(f.backColor(first), kDisqualified);
+    QCOMPARE(f.backColor(second), kDisqualified);
+    QVERIFY(!f.enabled("fraAca"));
+    QVERIFY(!f.enabled("fraAo"));
+}
+
+void PenaltiesTest::withdrawalReopensWithTheOtherStillGiven()
+{
+    ConsoleFixture f;
+    openSides(f);
+    f.click("cmdHansokuC1Aka");
+    review(f);
+    f.click("cmdSHIKc2Ao");
+    review(f);
+    f.click("cmdHansokuC1Aka");
+    QCOMPARE(f.backColor("cmdHansokuC1Aka"), kFace);
+    QCOMPARE(f.backColor("cmdSHIKc2Ao"), kDisqualified);
+    QCOMPARE(f.caption("lblPunto"), QStringLiteral("AKA"));
+    QCOMPARE(f.foreColor("lblPunto"), OleColor(0x0000FF));
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("-"));
+    QCOMPARE(f.foreColor("lblTipo"), OleColor(0x0000C0));
+    QCOMPARE(f.caption("lblComGan"), QStringLiteral("-"));
+    QCOMPARE(f.caption("lblGimGan"), QStringLiteral("-"));
+    QVERIFY(!f.enabled("fraResultado"));
+    QVERIFY(f.enabled("cmdIniciar"));
+    QVERIFY(f.enabled("fraAca"));
+    QVERIFY(f.enabled("fraAo"));
+}
+
+void PenaltiesTest::foulHandOff_data()
+{
+    QTest::addColumn<bool>("aka");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("cmdFaltaAca") << true << "AKA";
+    QTest::newRow("cmdFaltaAo") << false << "AO";
+}
+
+void PenaltiesTest::foulHandOff()
+{
+    QFETCH(bool, aka);
+    QFETCH(QString, side);
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    const auto foul = aka ? &frmKumite::cmdFaltaAca_Click : &frmKumite::cmdFaltaAo_Click;
+    const auto otherFoul = aka ? &frmKumite::cmdFaltaAo_Click : &frmKumite::cmdFaltaAca_Click;
+    // The dialog was used for the other side before, then closed.
+    (console.*otherFoul)();
+    frmFaltas* dialog = console.foulsDialog();
+    QVERIFY(dialog);
+    dialog->txtFalta->setText("earlier foul");
+    dialog->close();
+
+    QStringList handOff;
+    const auto note = [&](const QString& field, const QString& value) {
+        handOff << QStringLiteral("%1=%2%3").arg(field, value, dialog->isVisible() ? "" : " (hidden)");
+    };
+    QObject::connect(dialog->txtComp, &QLineEdit::textChanged,
+                     [&](const QString& text) { note("txtComp", text); });
+    QObject::connect(dialog->lblFalta, &Label::changed,
+                     [&] { note("lblFalta", dialog->lblFalta->caption()); });
+    QObject::connect(dialog->txtFalta, &QLineEdit::textChanged,
+                     [&](const QString& text) { note("txtFalta", text); });
+    CaptionLog log(f);
+
+    (console.*foul)();
+    QCOMPARE(console.foulsDialog(), dialog);
+    QCOMPARE(handOff, (QStringList{"txtComp=" + side, "lblFalta=FALTA", "txtFalta="}));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(log.take().isEmpty()); // the console itself does not change
+}
+
+QTEST_MAIN(PenaltiesTest)
+#include "test_penalties.moc"
