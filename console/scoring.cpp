@@ -26,7 +26,7 @@ void awardPoint(const Scoreboard& board, const Side& side, const Award& award)
     addToScore(side, award.points);
     side.log->setText(side.log->text().append(award.logEntry));
     announce(board, side, award.indicator.toString());
-    // Both scores are read back from the fields, the opponent's first.
+    // The fields are the only record of the scores, so both are read back; the opponent's first.
     const double opponentScore = readNumber(side.opponent->score->caption());
     const double lead = readNumber(side.score->caption()) - opponentScore;
     if (lead >= kWinningLead)
