@@ -1,0 +1,299 @@
+// Awarding and cancelling points: score, log and indicator, the 8-point lead, and what a cancel takes back.
+#include "app/application_setup.h"
+#include "support/console_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+// The side frames open as a pause, time up or a review would leave them.
+void openSideFrames(ConsoleFixture& f)
+{
+    f.console().fraAca->setEnabled(true);
+    f.console().fraAo->setEnabled(true);
+}
+
+void setScores(ConsoleFixture& f, const QString& aka, const QString& ao)
+{
+    f.console().lblAca->setCaption(aka);
+    f.console().lblAo->setCaption(ao);
+}
+
+} // namespace
+
+class ScoringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void awardsAPoint_data();
+    void awardsAPoint();
+    void awardsInARowAddUp();
+    void leadOfEightEndsTheBout_data();
+    void leadOfEightEndsTheBout();
+    void displaySeesThePointBeforeTheWinner();
+    void afterAReview_data();
+    void afterAReview();
+    void cancelsTheLastPointUntilNoneIsLeft_data();
+    void cancelsTheLastPointUntilNoneIsLeft();
+    void cancelsOnATypedLog_data();
+    void cancelsOnATypedLog();
+};
+
+void ScoringTest::awardsAPoint_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<quint32>("sideColour");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<quint32>("actionColour");
+    QTest::addColumn<QString>("otherScore");
+    QTest::newRow("Aka Yuko") << "cmdAcaYuko" << "lblAca" << "txtAca" << "5" << " / YUKO" << "AKA"
+                              << quint32(0x0000FF) << "YUKO" << quint32(0x0000C0) << "lblAo";
+    QTest::newRow("Aka Waza-ari") << "cmdAcaWazaAri" << "lblAca" << "txtAca" << "6" << " / WAZA-ARI" << "AKA"
+                                  << quint32(0x0000FF) << "WAZA-ARI" << quint32(0x0000C0) << "lblAo";
+    QTest::newRow("Aka Ippon") << "cmdAcaIppon" << "lblAca" << "txtAca" << "7" << " / IPPON" << "AKA"
+                               << quint32(0x0000FF) << "IPPON" << quint32(0x0000C0) << "lblAo";
+    QTest::newRow("Ao Yuko") << "cmdAoYuko" << "lblAo" << "txtAo" << "5" << " / YUKO" << "AO"
+                             << quint32(0xFF0000) << "YUKO" << quint32(0xC00000) << "lblAca";
+    QTest::newRow("Ao Waza-ari") << "cmdAoWazaAri" << "lblAo" << "txtAo" << "6" << " / WAZA-ARI" << "AO"
+                                 << quint32(0xFF0000) << "WAZA-ARI" << quint32(0xC00000) << "lblAca";
+    QTest::newRow("Ao Ippon") << "cmdAoIppon" << "lblAo" << "txtAo" << "7" << " / IPPON" << "AO"
+                              << quint32(0xFF0000) << "IPPON" << quint32(0xC00000) << "lblAca";
+}
+
+void ScoringTest::awardsAPoint()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, score);
+    QFETCH(QString, log);
+    QFETCH(QString, points);
+    QFETCH(QString, entry);
+    QFETCH(QString, who);
+    QFETCH(quint32, sideColour);
+    QFETCH(QString, what);
+    QFETCH(quint32, actionColour);
+    QFETCH(QString, otherScore);
+    ConsoleFixture f;
+    openSideFrames(f);
+    setScores(f, "4", "4");
+
+    f.click(button);
+    QCOMPARE(f.caption(score), points);
+    QCOMPARE(f.caption(log), entry);
+    QCOMPARE(f.caption("lblPunto"), who);
+    QCOMPARE(f.foreColor("lblPunto"), OleColor(sideColour));
+    QCOMPARE(f.caption("lblTipo"), what);
+    QCOMPARE(f.foreColor("lblTipo"), OleColor(actionColour));
+    QCOMPARE(f.caption(otherScore), QStringLiteral("4"));
+    QCOMPARE(f.caption("txtAca") + f.caption("txtAo"), entry); // the other log stays empty
+    QVERIFY(f.enabled("cmdIniciar"));
+}
+
+void ScoringTest::awardsInARowAddUp()
+{
+    ConsoleFixture f;
+    openSideFrames(f);
+    f.click("cmdAcaYuko");
+    f.click("cmdAcaWazaAri");
+    f.click("cmdAcaIppon");
+    QCOMPARE(f.caption("lblAca"), QStringLiteral("6"));
+    QCOMPARE(f.caption("txtAca"), QStringLiteral(" / YUKO / WAZA-ARI / IPPON"));
+}
+
+void ScoringTest::leadOfEightEndsTheBout_data()
+{
+    QTest::addColumn<QString>("aka");
+    QTest::addColumn<QString>("ao");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("winner"); // empty: the bout goes on
+    QTest::newRow("Aka 4 + Ippon: lead 7") << "4" << "0" << "cmdAcaIppon" << "";
+    QTest::newRow("Aka 5 + Ippon: lead 8") << "5" << "0" << "cmdAcaIppon" << "AKA";
+    QTest::newRow("Ao 7 + Waza-ari: lead 9") << "0" << "7" << "cmdAoWazaAri" << "AO";
+    QTest::newRow("Aka 12 + Yuko: lead 13") << "12" << "0" << "cmdAcaYuko" << "AKA";
+    QTest::newRow("trailing Ao scores") << "20" << "0" << "cmdAoIppon" << "";
+    QTest::newRow("trailing Aka scores") << "0" << "20" << "cmdAcaYuko" << "";
+    QTest::newRow("Aka 3 against Ao -3 + Waza-ari") << "3" << "-3" << "cmdAcaWazaAri" << "AKA";
+}
+
+void ScoringTest::leadOfEightEndsTheBout()
+{
+    QFETCH(QString, aka);
+    QFETCH(QString, ao);
+    QFETCH(QString, button);
+    QFETCH(QString, winner);
+    ConsoleFixture f;
+    openSideFrames(f);
+    setScores(f, aka, ao);
+
+    f.click(button);
+    const bool ended = !winner.isEmpty();
+    QCOMPARE(f.caption("lblTipo") == QStringLiteral("NO KACHI"), ended);
+    if (ended)
+        QCOMPARE(f.caption("lblPunto"), winner);
+    QCOMPARE(f.visible("cmdRevision"), ended);
+    QCOMPARE(f.enabled("cmdIniciar"), !ended);
+    QCOMPARE(f.caption("cmdIniciar"), ended ? QStringLiteral("Iniciar") : QStringLiteral("INICIAR"));
+    QCOMPARE(f.enabled("fraAca"), !ended);
+    QCOMPARE(f.enabled("fraAo"), !ended);
+}
+
+void ScoringTest::displaySeesThePointBeforeTheWinner()
+{
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    openSideFrames(f);
+    setScores(f, "5", "0");
+    QStringList writes;
+    for (Label* label : {console.lblAca, console.lblPunto, console.lblTipo})
+        QObject::connect(label, &Label::changed, [&writes, label] {
+            writes << label->caption() + u' ' + QString::number(label->foreColor().value(), 16).rightJustified(6, u'0');
+        });
+
+    f.click("cmdAcaIppon");
+    // Each colour is written before its caption, the score before the indicator.
+    QCOMPARE(writes, (QStringList{"8 0000c0", "AKA 0000ff", "IPPON 0000c0", "AKA 0000ff", "NO KACHI 0000c0"}));
+}
+
+void ScoringTest::afterAReview_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("aka");
+    QTest::addColumn<QString>("ao");
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("framesOpen");
+    QTest::newRow("the winner scores again") << "cmdAcaYuko" << "9" << "0" << "AKA" << "NO KACHI" << false;
+    QTest::newRow("the loser scores") << "cmdAoIppon" << "8" << "3" << "AO" << "IPPON" << true;
+    QTest::newRow("the winner's point cancelled") << "cmdAnularAca" << "5" << "0" << "AKA" << "NO KACHI"
+                                                  << true;
+}
+
+// A review reopens the side frames and nothing else this test looks at; the winner panel keeps its winner.
+void ScoringTest::afterAReview()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, aka);
+    QFETCH(QString, ao);
+    QFETCH(QString, who);
+    QFETCH(QString, what);
+    QFETCH(bool, framesOpen);
+    ConsoleFixture f;
+    frmKumite& console = f.console();
+    openSideFrames(f);
+    setScores(f, "5", "0");
+    f.click("cmdAcaIppon");
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("NO KACHI"));
+    openSideFrames(f);
+
+    f.click(button);
+    QCOMPARE(f.caption("lblAca"), aka);
+    QCOMPARE(f.caption("lblAo"), ao);
+    QCOMPARE(f.caption("lblPunto"), who);
+    QCOMPARE(f.caption("lblTipo"), what);
+    QCOMPARE(f.enabled("fraAca"), framesOpen);
+    QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("Iniciar"));
+    QVERIFY(!f.enabled("cmdIniciar"));
+    QVERIFY(f.visible("cmdRevision"));
+    QVERIFY(console.fraResultado->isEnabled());
+    QCOMPARE(f.caption("lblComGan"), QStringLiteral("COMPETIDOR"));
+    QCOMPARE(f.caption("lblGimGan"), QStringLiteral("GIMNASIO"));
+}
+
+void ScoringTest::cancelsTheLastPointUntilNoneIsLeft_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("yuko");
+    QTest::addColumn<QString>("ippon");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("Aka") << "AKA" << "cmdAcaYuko" << "cmdAcaIppon" << "cmdAnularAca" << "lblAca" << "txtAca";
+    QTest::newRow("Ao") << "AO" << "cmdAoYuko" << "cmdAoIppon" << "cmdAnularAo" << "lblAo" << "txtAo";
+}
+
+void ScoringTest::cancelsTheLastPointUntilNoneIsLeft()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, yuko);
+    QFETCH(QString, ippon);
+    QFETCH(QString, cancel);
+    QFETCH(QString, score);
+    QFETCH(QString, log);
+    ConsoleFixture f;
+    openSideFrames(f);
+    QStringList logAtScoreWrite; // an award writes the score first, a cancel the log first
+    auto* scoreLabel = qobject_cast<Label*>(f.widget(score));
+    QObject::connect(scoreLabel, &Label::changed, [&] { logAtScoreWrite << f.caption(log); });
+    f.click(yuko);
+    f.click(ippon);
+    QCOMPARE(f.caption(log), QStringLiteral(" / YUKO / IPPON"));
+    QCOMPARE(f.caption(score), QStringLiteral("4"));
+    const OleColor whoColour = f.foreColor("lblPunto");
+    const OleColor whatColour = f.foreColor("lblTipo");
+
+    f.click(cancel);
+    QCOMPARE(f.caption(log), QStringLiteral(" / YUKO"));
+    QCOMPARE(f.caption(score), QStringLiteral("1"));
+    f.click(cancel);
+    QCOMPARE(f.caption(log), QString());
+    QCOMPARE(f.caption(score), QStringLiteral("0"));
+    QVERIFY(f.messages.shown.isEmpty());
+
+    f.click(cancel);
+    QCOMPARE(f.caption(log), QString());
+    QCOMPARE(f.caption(score), QStringLiteral("0"));
+    const RecordingMessageBox::Shown noPoints{side + " AUN NO HA GENERADO PUNTOS", side + " NO TIENE PUNTOS",
+                                              MessageBox::Icon::Information};
+    QCOMPARE(f.messages.shown, QList<RecordingMessageBox::Shown>{noPoints});
+    QCOMPARE(logAtScoreWrite, (QStringList{"", " / YUKO", " / YUKO", ""}));
+
+    // The indicator still shows the award that was taken back.
+    QCOMPARE(f.caption("lblPunto"), side);
+    QCOMPARE(f.caption("lblTipo"), QStringLiteral("IPPON"));
+    QCOMPARE(f.foreColor("lblPunto"), whoColour);
+    QCOMPARE(f.foreColor("lblTipo"), whatColour);
+}
+
+void ScoringTest::cancelsOnATypedLog_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("logAfter");
+    QTest::addColumn<QString>("scoreAfter");
+    QTest::newRow("whole Waza-ari") << " / WAZA-ARI" << "2" << "" << "0";
+    QTest::newRow("typed text before an entry") << "abc / IPPON" << "3" << "abc" << "0";
+    // Shorter than the entry its last letter stands for: all of it goes, with the entry's points.
+    QTest::newRow("N alone") << "N" << "3" << "" << "0";
+    QTest::newRow("xI") << "xI" << "5" << "" << "3";
+    QTest::newRow("YUKO without the slash") << "YUKO" << "1" << "" << "0";
+    QTest::newRow("below zero") << "N" << "0" << "" << "-3";
+    // Any other last character: nothing changes.
+    QTest::newRow("lower case") << " / ippon" << "3" << " / ippon" << "3";
+    QTest::newRow("trailing blank") << " / YUKO " << "1" << " / YUKO " << "1";
+    QTest::newRow("trailing line break") << " / YUKO\n" << "1" << " / YUKO\n" << "1";
+    QTest::newRow("a digit") << "7" << "7" << "7" << "7";
+}
+
+void ScoringTest::cancelsOnATypedLog()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, score);
+    QFETCH(QString, logAfter);
+    QFETCH(QString, scoreAfter);
+    ConsoleFixture f;
+    openSideFrames(f);
+    f.setText("txtAo", log);
+    f.console().lblAo->setCaption(score);
+
+    f.click("cmdAnularAo");
+    QCOMPARE(f.caption("txtAo"), logAfter);
+    QCOMPARE(f.caption("lblAo"), scoreAfter);
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
+QTEST_MAIN(ScoringTest)
+#include "test_scoring.moc"
