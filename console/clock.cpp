@@ -32,8 +32,9 @@ const QString kSenshu = QStringLiteral("SENSHU");
 const QString kBadTimeText = QStringLiteral("ERROR EN ASIGNACION DE VALORES");
 const QString kBadTimeTitle = QStringLiteral("ERROR");
 const QString kNoStep = QStringLiteral("0");
+const QString kNoSeconds = QStringLiteral("00"); // where "-" stops within the minute
 
-bool startsWith(const Button& button, char16_t letter)
+bool captionStartsWith(const Button& button, char16_t letter)
 {
     return button.caption().startsWith(QChar(letter));
 }
@@ -113,7 +114,7 @@ void stepSeconds(frmKumite& console, int direction)
     if (seconds.size() < 2)
         seconds.prepend(u'0');
     if (direction < 0 && seconds.startsWith(u'-'))
-        seconds = QStringLiteral("00");
+        seconds = kNoSeconds;
     console.lblTiempo->setCaption(clock.left(3) + seconds);
 }
 } // namespace
@@ -137,12 +138,12 @@ void frmKumite::Timer1_Timer()
 
 void frmKumite::cmdIniciar_Click()
 {
-    if (startsWith(*cmdIniciar, u'I') || startsWith(*cmdIniciar, u'T'))
+    if (captionStartsWith(*cmdIniciar, u'I') || captionStartsWith(*cmdIniciar, u'T'))
         startClock(*this);
-    else if (startsWith(*cmdIniciar, u'Y'))
+    else if (captionStartsWith(*cmdIniciar, u'Y'))
         pauseClock(*this);
     // Read again: the captions written above begin with "Y" and "T", so no click both starts and decides.
-    if (startsWith(*cmdIniciar, u'F'))
+    if (captionStartsWith(*cmdIniciar, u'F'))
         decideBout(board());
 }
 
