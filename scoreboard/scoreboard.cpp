@@ -19,16 +19,31 @@ void announce(const Scoreboard& board, const Side& side, const QString& what)
     announce(board, side.sideColour, side.name, side.actionColour, what);
 }
 
-void declareWinner(const Scoreboard& board, const Side& winner)
+void setSideFramesEnabled(const Scoreboard& board, bool enabled)
+{
+    board.aka.frame->setEnabled(enabled);
+    board.ao.frame->setEnabled(enabled);
+}
+
+void closeBout(const Scoreboard& board)
 {
     board.Timer1->setEnabled(false);
     board.cmdIniciar->setCaption(BoutTexts::kDecidedCaption);
     board.cmdIniciar->setBackColor(BoutTexts::kStartColour);
-    board.aka.frame->setEnabled(false);
-    board.ao.frame->setEnabled(false);
+    setSideFramesEnabled(board, false);
+}
+
+void showWinner(const Scoreboard& board, const Side& winner)
+{
     announce(board, winner, BoutTexts::kNoKachi);
     board.lblComGan->setCaption(winner.competitor->caption());
     board.lblGimGan->setCaption(winner.club->caption());
+}
+
+void declareWinner(const Scoreboard& board, const Side& winner)
+{
+    closeBout(board);
+    showWinner(board, winner);
     board.cmdIniciar->setEnabled(false);
     board.fraResultado->setEnabled(true);
     board.cmdRevision->setVisible(true);

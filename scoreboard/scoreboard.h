@@ -36,6 +36,14 @@ void announce(const Scoreboard& board, OleColor whoColour, const QString& who, O
 // The same for an action of one side, in that side's colours.
 void announce(const Scoreboard& board, const Side& side, const QString& what);
 
+// Both side frames, Aka's first, then Ao's.
+void setSideFramesEnabled(const Scoreboard& board, bool enabled);
+// How every bout ends: the clock stops, the start button reads "Iniciar" on green, both side frames close.
+void closeBout(const Scoreboard& board);
+// The winner on the indicator and in the winner panel: "NO KACHI" in the side's colours, then its
+// competitor and club.
+void showWinner(const Scoreboard& board, const Side& winner);
+
 // Ends the bout with the winner: fourteen writes in a fixed order. Checks nothing; running it twice
 // leaves the same fields as running it once.
 void declareWinner(const Scoreboard& board, const Side& winner);

@@ -113,8 +113,9 @@ void ConsoleLayoutTest::ungatedControlsRespond()
 {
     ConsoleFixture f;
     f.console().show();
-    for (const char* name : {"cmdIniciar", "cmdSenshuaca", "cmdSenshuao", "Command1", "cmdPantalla", "cmdOki",
-                             "cmdPlus", "cmdMinus"}) {
+    // The start button last: starting the clock closes the time frame around OK.
+    for (const char* name : {"cmdSenshuaca", "cmdSenshuao", "Command1", "cmdPantalla", "cmdOki", "cmdPlus",
+                             "cmdMinus", "cmdIniciar"}) {
         QSignalSpy clicks(static_cast<Button*>(f.widget(name)), &QPushButton::clicked);
         f.click(name);
         QVERIFY2(clicks.count() == 1, name);
