@@ -11,6 +11,8 @@
 //
 // Prints figures only; it asserts nothing. Needs only Qt6::Core.
 
+#include "stats.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,7 +47,6 @@ constexpr int kTickIntervalMs = 1000; // the match clock's interval
 constexpr double kTickIntervalMsF = kTickIntervalMs;
 constexpr double kNsPerMs = 1.0e6;
 constexpr int kMsPerSecond = 1000;
-constexpr double kPercentile = 0.99;     // the "p99" column
 constexpr int kSleepBaselineSteps = 200; // sleep_until noise baseline: number of steps ...
 constexpr int kSleepBaselineStepMs = 10; // ... and the length of each step
 constexpr int kTimersPerCondition = 2;   // precise + naive, side by side
@@ -58,29 +59,6 @@ constexpr const char* kPreciseTimerName = "Timer1"; // the match clock's object 
 const char* const kConditionIdle = "idle";
 const char* const kConditionLoaded = "loaded";
 const char* const kConditionBoth = "both";
-
-// ---------------------------------------------------------------------------------------------------------
-// Stats: median / p99 / max (and min, for timers that fire early) of a sample
-// ---------------------------------------------------------------------------------------------------------
-struct Stats {
-    double min = 0.0;
-    double median = 0.0;
-    double p99 = 0.0; // nearest-rank percentile
-    double max = 0.0;
-
-    static Stats of(std::vector<double> values) {
-        Stats s;
-        if (values.empty()) return s;
-        std::sort(values.begin(), values.end());
-        const std::size_t n = values.size();
-        s.min = values.front();
-        s.median = (n % 2 == 1) ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-        const auto rank = static_cast<std::size_t>(std::ceil(kPercentile * static_cast<double>(n)));
-        s.p99 = values[std::clamp<std::size_t>(rank, 1, n) - 1];
-        s.max = values.back();
-        return s;
-    }
-};
 
 // ---------------------------------------------------------------------------------------------------------
 // TickRecorder: drives one QTimer for N ticks and records each tick's time since start (QElapsedTimer,

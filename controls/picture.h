@@ -1,4 +1,4 @@
-// A form picture: an image drawn scaled to the control. A missing image leaves the control blank.
+// A form picture: an image drawn stretched to the control. A missing image leaves the control blank.
 #pragma once
 
 #include <QPixmap>
@@ -8,7 +8,7 @@ class Picture : public QWidget {
     Q_OBJECT
 public:
     explicit Picture(const QString& imagePath, QWidget* parent = nullptr);
-    bool hasImage() const { return !image_.isNull(); }
+    bool hasImage() const { return hasImage_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -17,5 +17,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap image_;
+    QString imagePath_;
+    bool hasImage_ = false;
+    // Only the image at the size it is drawn is kept, decoded once per size: the emblem's source is
+    // 960 x 960 and shown far smaller, in two windows.
+    QPixmap drawn_;
 };
