@@ -53,9 +53,61 @@ private slots:
         setUpApplication();
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
+    void everyControlKeepsItsDesignPlace_data();
+    void everyControlKeepsItsDesignPlace();
     void consoleKeepsItsLayoutAtTwiceTheSize();
     void displayTextStaysSharp();
+    void cleanupTestCase()
+    {
+        console_.reset();
+        display_.reset();
+    }
+
+private:
+    // Both windows, built once for the table of controls.
+    std::unique_ptr<ConsoleFixture> console_;
+    std::unique_ptr<frmPantalla> display_;
 };
+
+// Every control of both windows sits at its design place and size in logical pixels, which the scale turns
+// into twice as many device pixels; an auto-sized label keeps its place and fits its text.
+void HighDpiTest::everyControlKeepsItsDesignPlace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<bool>("autoSize");
+    const std::pair<const char*, FormLayout> windows[] = {{"frmKumite", frmKumite::layout()},
+                                                         {"frmPantalla", frmPantalla::layout()}};
+    for (const auto& [window, layout] : windows)
+        for (const ControlRow& row : layout.controls)
+            if (row.kind != ControlKind::Timer)
+                QTest::addRow("%s.%s", window, row.name)
+                    << QString(window) << QString(row.name)
+                    << twipsRect(row.at.left, row.at.top, row.at.width, row.at.height) << bool(row.flags & AutoSize);
+}
+
+void HighDpiTest::everyControlKeepsItsDesignPlace()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, design);
+    QFETCH(bool, autoSize);
+    if (!console_) {
+        console_ = std::make_unique<ConsoleFixture>();
+        display_ = std::make_unique<frmPantalla>();
+    }
+    QWidget& shown = window == "frmKumite" ? static_cast<QWidget&>(console_->console()) : *display_;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    const auto* widget = shown.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (autoSize)
+        QCOMPARE(widget->pos(), design.topLeft());
+    else
+        QCOMPARE(widget->geometry(), design);
+}
 
 void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize()
 {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The long random-sequence run in the sanitizer build: bash scripts/soak.sh [EVENTS] [SEED...]
+# Defaults: 1,000,000 events, seed 1. Each seed is one run; the first failure stops with its seed and events.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/install-deps.sh
+
+events=${1:-1000000}
+shift || true
+seeds=("${@:-1}")
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTORO_SANITIZE=ON >/dev/null
+cmake --build build-asan --target test_random_sequence
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for seed in "${seeds[@]}"; do
+    build-asan/tests/test_random_sequence --events "$events" --seed "$seed"
+done
