@@ -15,14 +15,14 @@
 #include <cstdio>
 
 class StartupProbe : public QObject {
-public:
+  public:
     static constexpr const char* kVariable = "ZANTORO_STARTUP_PROBE";
 
     // The probe's mode ("splash" or "all"), empty when the probe is off.
     static QByteArray mode() { return qgetenv(kVariable); }
 
-    explicit StartupProbe(QList<QWidget*> windows, QObject* parent = nullptr) : QObject(parent), windows_(windows)
-    {
+    explicit StartupProbe(QList<QWidget*> windows, QObject* parent = nullptr)
+        : QObject(parent), windows_(windows) {
         // A window may not paint itself where its children cover it, so every widget in it is watched.
         for (QWidget* window : windows) {
             unpainted_ << window;
@@ -36,21 +36,18 @@ public:
         connect(&poll_, &QTimer::timeout, this, &StartupProbe::reportWhenExposed);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && unpainted_.removeAll(static_cast<QWidget*>(watched)->window()) > 0 &&
-            unpainted_.isEmpty())
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            unpainted_.removeAll(static_cast<QWidget*>(watched)->window()) > 0 && unpainted_.isEmpty())
             poll_.start();
         return false;
     }
 
-private:
-    void reportWhenExposed()
-    {
+  private:
+    void reportWhenExposed() {
         for (QWidget* window : windows_)
-            if (!window->windowHandle() || !window->windowHandle()->isExposed())
-                return;
+            if (!window->windowHandle() || !window->windowHandle()->isExposed()) return;
         poll_.stop();
         std::fputs("painted\n", stdout);
         std::fflush(stdout);

@@ -3,28 +3,20 @@
 // Usage: xvfb-run -a build/bench/display_repaint [--repaints N]     (default 1000 per row)
 //
 // Rows, each timed alone with the steady clock:
-//   - the display's score label: a caption write and a synchronous repaint of the label, flushed to the window;
+//   - the display's score label: a caption write and a synchronous repaint of the label, flushed to the
+//   window;
 //   - a point on the console: the handler, then the event loop until the display has painted its score
 //     (mirror, colour rule, indicator and score repainted, the way an operator's click reaches the screen);
 //   - baseline: a plain QLabel of the same size, font and colours, text set and repainted the same way.
 // Scores cycle through one and two digits (a two-digit score is drawn cut off at both sides).
 // Prints figures only; it asserts nothing.
-#include "app/application_setup.h"
-#include "console/frm_kumite.h"
-#include "controls/application_end.h"
 #include "controls/label.h"
-#include "controls/message_box.h"
-#include "display/frm_pantalla.h"
 #include "scoreboard/number_text.h"
-#include "stats.h"
+#include "timed_calls.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTest>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -36,53 +28,29 @@ constexpr double kLeadBeforeTheEnd = 7; // one more point and a lead of 8 would 
 
 // Notes when a widget has painted.
 class PaintWatch : public QObject {
-public:
+  public:
     explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
     bool painted = false;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
         return false;
     }
 };
 
-Stats measure(int repaints, const std::function<void(int)>& setUp, const std::function<void()>& timed)
-{
-    std::vector<double> millis;
-    for (int i = -kWarmUp; i < repaints; ++i) {
-        setUp(i);
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        timed();
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= 0)
-            millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return Stats::of(std::move(millis));
+QString scoreText(int i) {
+    return writeNumber(i % (kHighestScore + 1));
 }
-
-QString scoreText(int i) { return writeNumber(((i % (kHighestScore + 1)) + kHighestScore + 1) % (kHighestScore + 1)); }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setUpApplication();
-    setApplicationEndHandler([] {});
-    int repaints = kDefaultRepaints;
-    const QStringList args = QCoreApplication::arguments();
-    if (const qsizetype at = args.indexOf("--repaints"); at > 0 && at + 1 < args.size())
-        repaints = std::max(1, args[at + 1].toInt());
-
-    RecordingMessageBox messages;
-    frmKumite console(messages);
-    console.show();
-    console.cmdPantalla_Click();
-    frmPantalla& display = *console.display();
+    const int repaints = countOption("--repaints", kDefaultRepaints);
+    ShownWindows windows;
+    frmKumite& console = windows.console;
+    frmPantalla& display = windows.display();
     Label& score = *display.lblAca;
 
     QLabel plain;
@@ -92,11 +60,10 @@ int main(int argc, char* argv[])
     plain.setAutoFillBackground(true);
     plain.setAlignment(score.alignment());
     plain.show();
-    if (!QTest::qWaitForWindowExposed(&display) || !QTest::qWaitForWindowExposed(&plain)) {
+    if (!windows.waitUntilShown() || !QTest::qWaitForWindowExposed(&plain)) {
         std::fprintf(stderr, "display_repaint: the windows were never exposed (run it under Xvfb)\n");
         return 1;
     }
-    QTest::qWait(200);
 
     std::printf("display_repaint: %d repaints per row after %d warm-up; platform %s; display %dx%d, score "
                 "label %dx%d\n\n",
@@ -108,20 +75,24 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     };
 
-    row("baseline: plain QLabel, setText + repaint()", measure(repaints, [](int) {}, [&plain, i = 0]() mutable {
-            plain.setText(scoreText(i++));
-            plain.repaint();
-        }));
-    row("display score label: caption write + repaint()", measure(repaints, [](int) {}, [&score, i = 0]() mutable {
-            score.setCaption(scoreText(i++));
-            score.repaint();
-        }));
+    row("baseline: plain QLabel, setText + repaint()", timeEachCall(
+                                                           repaints, kWarmUp, [](int) {},
+                                                           [&plain, i = 0]() mutable {
+                                                               plain.setText(scoreText(i++));
+                                                               plain.repaint();
+                                                           }));
+    row("display score label: caption write + repaint()", timeEachCall(
+                                                              repaints, kWarmUp, [](int) {},
+                                                              [&score, i = 0]() mutable {
+                                                                  score.setCaption(scoreText(i++));
+                                                                  score.repaint();
+                                                              }));
 
     PaintWatch watch(&score);
     bool timedOut = false;
     row("a point on the console until the display has painted",
-        measure(
-            repaints,
+        timeEachCall(
+            repaints, kWarmUp,
             [&console, &watch](int) {
                 const double aka = readNumber(console.aka().score->caption());
                 if (aka >= kHighestScore)
@@ -139,7 +110,6 @@ int main(int argc, char* argv[])
                     QCoreApplication::processEvents(QEventLoop::AllEvents);
                 timedOut = timedOut || !watch.painted;
             }));
-    if (timedOut)
-        std::printf("note: the display did not paint within %d ms at least once\n", kPaintWaitMs);
+    if (timedOut) std::printf("note: the display did not paint within %d ms at least once\n", kPaintWaitMs);
     return 0;
 }

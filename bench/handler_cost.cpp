@@ -5,23 +5,13 @@
 //
 // Each call is timed alone (steady clock) after an untimed set-up that brings the bout to where the handler
 // does its most work; pending events (the repaints the call asked for) run between calls, outside the timing.
-// The baseline row is one caption write on a plain shown QLabel, measured in the same run: the machine's floor.
-// Prints figures only; it asserts nothing.
-#include "app/application_setup.h"
-#include "console/frm_kumite.h"
-#include "controls/application_end.h"
+// The baseline row is one caption write on a plain shown QLabel, measured in the same run: the machine's
+// floor. Prints figures only; it asserts nothing.
 #include "controls/label.h"
-#include "controls/message_box.h"
-#include "controls/text_box.h"
-#include "display/frm_pantalla.h"
-#include "stats.h"
+#include "timed_calls.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QTest>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -34,44 +24,18 @@ struct Operation {
     std::function<void()> call;          // timed
 };
 
-Stats measure(const Operation& operation, int calls)
-{
-    std::vector<double> millis;
-    millis.reserve(std::size_t(calls));
-    for (int i = -kWarmUpCalls; i < calls; ++i) {
-        operation.setUp(i);
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        operation.call();
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= 0)
-            millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    QCoreApplication::processEvents();
-    return Stats::of(std::move(millis));
-}
-
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setUpApplication();
-    setApplicationEndHandler([] {});
-    int calls = kDefaultCalls;
-    const QStringList args = QCoreApplication::arguments();
-    if (const qsizetype at = args.indexOf("--calls"); at > 0 && at + 1 < args.size())
-        calls = std::max(1, args[at + 1].toInt());
-
-    RecordingMessageBox messages;
-    frmKumite console(messages);
-    console.show();
-    console.cmdPantalla_Click();
+    const int calls = countOption("--calls", kDefaultCalls);
+    ShownWindows windows;
+    frmKumite& console = windows.console;
     QLabel plain(QStringLiteral("0"));
     plain.show();
-    if (!QTest::qWaitForWindowExposed(&console) || !QTest::qWaitForWindowExposed(console.display()))
-        std::fprintf(stderr, "handler_cost: the windows were never exposed; figures leave out their paints\n");
-    QTest::qWait(200);
+    if (!windows.waitUntilShown() || !QTest::qWaitForWindowExposed(&plain))
+        std::fprintf(stderr,
+                     "handler_cost: the windows were never exposed; figures leave out their paints\n");
 
     const auto reset = [&console](int) { console.Command1_Click(); };
     const Operation operations[] = {
@@ -106,7 +70,7 @@ int main(int argc, char* argv[])
                 calls, kWarmUpCalls, qPrintable(QGuiApplication::platformName()));
     std::printf("%-46s %12s %12s %12s\n", "operation", "median (ms)", "p99 (ms)", "max (ms)");
     for (const Operation& operation : operations) {
-        const Stats stats = measure(operation, calls);
+        const Stats stats = timeEachCall(calls, kWarmUpCalls, operation.setUp, operation.call);
         std::printf("%-46s %12.4f %12.4f %12.4f\n", operation.name, stats.median, stats.p99, stats.max);
         std::fflush(stdout);
     }

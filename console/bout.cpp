@@ -56,6 +56,5 @@ void frmKumite::cmdRevision_Click()
     messages().show(kReviewText, kReviewTitle, MessageBox::Icon::Exclamation);
     // Only once the operator has closed the box does the bout reopen.
     cmdIniciar->setEnabled(true);
-    aka().frame->setEnabled(true);
-    ao().frame->setEnabled(true);
+    setSideFramesEnabled(board(), true);
 }

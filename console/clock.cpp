@@ -27,8 +27,6 @@ const QString kRunningCaption = QStringLiteral("YAME !!!");
 const QString kPausedCaption = QStringLiteral("TSUZUKETE");
 const QString kTimeUpCaption = QStringLiteral("FIN");
 
-const QString kSenshu = QStringLiteral("SENSHU");
-
 const QString kBadTimeText = QStringLiteral("ERROR EN ASIGNACION DE VALORES");
 const QString kBadTimeTitle = QStringLiteral("ERROR");
 const QString kNoStep = QStringLiteral("0");
@@ -67,7 +65,7 @@ void pauseClock(frmKumite& console)
 
 bool holdsSenshu(const Side& side)
 {
-    return side.senshuMark->caption() == kSenshu;
+    return side.senshuMark->caption() == BoutTexts::kSenshu;
 }
 
 // Unlike the winner declaration, a level score fills no winner panel, even when senshu names the winner.

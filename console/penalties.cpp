@@ -122,8 +122,7 @@ void reopenBout(const Scoreboard& board, const Side& penalised)
     board.cmdIniciar->setCaption(BoutTexts::kDecidedCaption);
     board.cmdIniciar->setBackColor(BoutTexts::kStartColour);
     board.cmdIniciar->setEnabled(true);
-    board.aka.frame->setEnabled(true);
-    board.ao.frame->setEnabled(true);
+    setSideFramesEnabled(board, true);
     board.lblPunto->setForeColor(penalised.sideColour);
     board.lblPunto->setCaption(penalised.name);
     board.lblComGan->setCaption(kNoWinner);

@@ -14,7 +14,6 @@ namespace {
 constexpr double kWinningLead = 8; // a lead of exactly 8 already ends the bout
 const QString kNoPointsText = QStringLiteral(" AUN NO HA GENERADO PUNTOS"); // after the side name
 const QString kNoPointsTitle = QStringLiteral(" NO TIENE PUNTOS");          // after the side name
-const QString kSenshuMark = QStringLiteral("SENSHU");
 
 void addToScore(const Side& side, double points)
 {
@@ -52,7 +51,7 @@ void cancelLastPoint(const Side& side, MessageBox& messages)
 void giveSenshu(const Side& side)
 {
     side.opponent->senshuMark->setCaption(QString());
-    side.senshuMark->setCaption(kSenshuMark);
+    side.senshuMark->setCaption(BoutTexts::kSenshu);
 }
 
 } // namespace

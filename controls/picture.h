@@ -6,17 +6,17 @@
 
 class Picture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Picture(const QString& imagePath, QWidget* parent = nullptr);
     bool hasImage() const { return hasImage_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     // A click on a picture is a click on the picture, never on the frame behind it.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString imagePath_;
     bool hasImage_ = false;
     // Only the image at the size it is drawn is kept, decoded once per size: the emblem's source is

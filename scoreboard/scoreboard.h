@@ -26,6 +26,7 @@ struct Scoreboard {
 
 namespace BoutTexts {
 inline const QString kNoKachi = QStringLiteral("NO KACHI");
+inline const QString kSenshu = QStringLiteral("SENSHU"); // the senshu mark of the side that holds it
 inline const QString kDecidedCaption = QStringLiteral("Iniciar");
 inline constexpr OleColor kStartColour{0x00C000u}; // green: the clock stands still
 } // namespace BoutTexts
