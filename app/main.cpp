@@ -8,7 +8,8 @@
 #include <QApplication>
 #include <optional>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     setUpApplication();
     frmSplash splash;
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
     // console and the display as an operator would, for the memory they take.
     std::optional<StartupProbe> probe;
     const QByteArray probeMode = StartupProbe::mode();
-    if (probeMode == "splash") probe.emplace(QList<QWidget*>{&splash});
+    if (probeMode == "splash")
+        probe.emplace(QList<QWidget*>{&splash});
 
     splash.show();
 

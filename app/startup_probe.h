@@ -21,8 +21,8 @@ class StartupProbe : public QObject {
     // The probe's mode ("splash" or "all"), empty when the probe is off.
     static QByteArray mode() { return qgetenv(kVariable); }
 
-    explicit StartupProbe(QList<QWidget*> windows, QObject* parent = nullptr)
-        : QObject(parent), windows_(windows) {
+    explicit StartupProbe(QList<QWidget*> windows, QObject* parent = nullptr) : QObject(parent), windows_(windows)
+    {
         // A window may not paint itself where its children cover it, so every widget in it is watched.
         for (QWidget* window : windows) {
             unpainted_ << window;
@@ -37,17 +37,20 @@ class StartupProbe : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint &&
-            unpainted_.removeAll(static_cast<QWidget*>(watched)->window()) > 0 && unpainted_.isEmpty())
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && unpainted_.removeAll(static_cast<QWidget*>(watched)->window()) > 0 &&
+            unpainted_.isEmpty())
             poll_.start();
         return false;
     }
 
   private:
-    void reportWhenExposed() {
+    void reportWhenExposed()
+    {
         for (QWidget* window : windows_)
-            if (!window->windowHandle() || !window->windowHandle()->isExposed()) return;
+            if (!window->windowHandle() || !window->windowHandle()->isExposed())
+                return;
         poll_.stop();
         std::fputs("painted\n", stdout);
         std::fflush(stdout);

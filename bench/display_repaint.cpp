@@ -33,19 +33,23 @@ class PaintWatch : public QObject {
     bool painted = false;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
         return false;
     }
 };
 
-QString scoreText(int i) {
+QString scoreText(int i)
+{
     return writeNumber(i % (kHighestScore + 1));
 }
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     const int repaints = countOption("--repaints", kDefaultRepaints);
     ShownWindows windows;
@@ -67,8 +71,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("display_repaint: %d repaints per row after %d warm-up; platform %s; display %dx%d, score "
                 "label %dx%d\n\n",
-                repaints, kWarmUp, qPrintable(QGuiApplication::platformName()), display.width(),
-                display.height(), score.width(), score.height());
+                repaints, kWarmUp, qPrintable(QGuiApplication::platformName()), display.width(), display.height(),
+                score.width(), score.height());
     std::printf("%-58s %12s %12s %12s\n", "repaint", "median (ms)", "p99 (ms)", "max (ms)");
     const auto row = [](const char* name, const Stats& s) {
         std::printf("%-58s %12.3f %12.3f %12.3f\n", name, s.median, s.p99, s.max);
@@ -110,6 +114,7 @@ int main(int argc, char* argv[]) {
                     QCoreApplication::processEvents(QEventLoop::AllEvents);
                 timedOut = timedOut || !watch.painted;
             }));
-    if (timedOut) std::printf("note: the display did not paint within %d ms at least once\n", kPaintWaitMs);
+    if (timedOut)
+        std::printf("note: the display did not paint within %d ms at least once\n", kPaintWaitMs);
     return 0;
 }

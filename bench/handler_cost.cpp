@@ -26,7 +26,8 @@ struct Operation {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     const int calls = countOption("--calls", kDefaultCalls);
     ShownWindows windows;
@@ -34,8 +35,7 @@ int main(int argc, char* argv[]) {
     QLabel plain(QStringLiteral("0"));
     plain.show();
     if (!windows.waitUntilShown() || !QTest::qWaitForWindowExposed(&plain))
-        std::fprintf(stderr,
-                     "handler_cost: the windows were never exposed; figures leave out their paints\n");
+        std::fprintf(stderr, "handler_cost: the windows were never exposed; figures leave out their paints\n");
 
     const auto reset = [&console](int) { console.Command1_Click(); };
     const Operation operations[] = {

@@ -42,10 +42,12 @@ struct Launch {
 };
 
 // Spawns the program with the probe in the given mode, waits for its report and its exit.
-std::optional<Launch> launch(const std::string& program, const char* probeMode) {
+std::optional<Launch> launch(const std::string& program, const char* probeMode)
+{
     setenv("ZANTORO_STARTUP_PROBE", probeMode, 1);
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -73,7 +75,8 @@ std::optional<Launch> launch(const std::string& program, const char* probeMode) 
     while (!painted && poll(&readable, 1, kReportTimeoutMs) > 0) {
         char buffer[256];
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
-        if (got <= 0) break;
+        if (got <= 0)
+            break;
         output.append(buffer, std::size_t(got));
         if (output.find("painted\n") != std::string::npos) {
             painted = true;
@@ -81,7 +84,8 @@ std::optional<Launch> launch(const std::string& program, const char* probeMode) 
         }
     }
     close(pipeEnds[0]);
-    if (!painted) kill(child, SIGKILL);
+    if (!painted)
+        kill(child, SIGKILL);
     int status = 0;
     rusage usage{};
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -98,14 +102,16 @@ struct Samples {
     std::vector<double> kib;
 };
 
-void printRow(const char* what, const Stats& stats, const char* unit) {
-    std::printf("  %-34s median %9.1f %s   min %9.1f   p99 %9.1f   max %9.1f\n", what, stats.median, unit,
-                stats.min, stats.p99, stats.max);
+void printRow(const char* what, const Stats& stats, const char* unit)
+{
+    std::printf("  %-34s median %9.1f %s   min %9.1f   p99 %9.1f   max %9.1f\n", what, stats.median, unit, stats.min,
+                stats.p99, stats.max);
 }
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     int runs = kDefaultRuns;
     std::string app = ZANTORO_APP_PATH;
     std::string minimal = ZANTORO_MINIMAL_PATH;
@@ -118,12 +124,12 @@ int main(int argc, char* argv[]) {
         else if (option == "--minimal")
             minimal = argv[i + 1];
     }
-    std::printf(
-        "startup: %d launches of each program per figure, alternating\n  app:     %s\n  minimal: %s\n\n",
-        runs, app.c_str(), minimal.c_str());
+    std::printf("startup: %d launches of each program per figure, alternating\n  app:     %s\n  minimal: %s\n\n", runs,
+                app.c_str(), minimal.c_str());
 
     // One untimed launch of each: the first pays for loading the libraries from disk.
-    if (!launch(app, "splash") || !launch(minimal, "splash")) return 1;
+    if (!launch(app, "splash") || !launch(minimal, "splash"))
+        return 1;
 
     Samples appStart, minimalStart, appMemory, minimalMemory;
     for (int i = 0; i < runs; ++i) {
@@ -131,7 +137,8 @@ int main(int argc, char* argv[]) {
         const auto m = launch(minimal, "splash");
         const auto aAll = launch(app, "all");
         const auto mAll = launch(minimal, "all");
-        if (!a || !m || !aAll || !mAll) return 1;
+        if (!a || !m || !aAll || !mAll)
+            return 1;
         appStart.millis.push_back(a->millisToPaint);
         minimalStart.millis.push_back(m->millisToPaint);
         appMemory.kib.push_back(double(aAll->peakResidentKiB));

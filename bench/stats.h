@@ -12,9 +12,11 @@ struct Stats {
     double p99 = 0.0;
     double max = 0.0;
 
-    static Stats of(std::vector<double> values) {
+    static Stats of(std::vector<double> values)
+    {
         Stats s;
-        if (values.empty()) return s;
+        if (values.empty())
+            return s;
         std::sort(values.begin(), values.end());
         const std::size_t n = values.size();
         s.min = values.front();

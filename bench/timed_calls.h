@@ -16,7 +16,8 @@
 #include <functional>
 
 // The value after the option (say --calls 500), or the fallback.
-inline int countOption(const char* option, int fallback) {
+inline int countOption(const char* option, int fallback)
+{
     const QStringList args = QCoreApplication::arguments();
     const qsizetype at = args.indexOf(QString::fromLatin1(option));
     return at > 0 && at + 1 < args.size() ? std::max(1, args[at + 1].toInt()) : fallback;
@@ -28,7 +29,8 @@ struct ShownWindows {
     RecordingMessageBox messages;
     frmKumite console{messages};
 
-    ShownWindows() {
+    ShownWindows()
+    {
         setUpApplication();
         setApplicationEndHandler([] {});
         console.show();
@@ -36,7 +38,8 @@ struct ShownWindows {
     }
     frmPantalla& display() { return *console.display(); }
     // Waits until both are on the screen and their first paints are done; false if they never were.
-    bool waitUntilShown() {
+    bool waitUntilShown()
+    {
         const bool shown = QTest::qWaitForWindowExposed(&console) && QTest::qWaitForWindowExposed(&display());
         QTest::qWait(200);
         return shown;
@@ -46,7 +49,8 @@ struct ShownWindows {
 // Times each of `calls` calls alone, after warm-up calls that are not counted. The set-up before each call
 // and the events it leaves (repaints) run outside the timing.
 inline Stats timeEachCall(int calls, int warmUpCalls, const std::function<void(int call)>& setUp,
-                          const std::function<void()>& call) {
+                          const std::function<void()>& call)
+{
     std::vector<double> millis;
     millis.reserve(std::size_t(calls));
     for (int i = -warmUpCalls; i < calls; ++i) {
@@ -55,7 +59,8 @@ inline Stats timeEachCall(int calls, int warmUpCalls, const std::function<void(i
         const auto start = std::chrono::steady_clock::now();
         call();
         const auto end = std::chrono::steady_clock::now();
-        if (i >= 0) millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (i >= 0)
+            millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     QCoreApplication::processEvents();
     return Stats::of(std::move(millis));

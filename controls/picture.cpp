@@ -7,7 +7,8 @@
 namespace {
 
 // Decodes the image straight to the given size (a JPEG decodes at a fraction of its size first).
-QPixmap loadAtSize(const QString& path, QSize size) {
+QPixmap loadAtSize(const QString& path, QSize size)
+{
     QImageReader reader(path);
     reader.setScaledSize(size);
     reader.setQuality(100); // smooth scaling
@@ -17,12 +18,15 @@ QPixmap loadAtSize(const QString& path, QSize size) {
 } // namespace
 
 Picture::Picture(const QString& imagePath, QWidget* parent)
-    : QWidget(parent), imagePath_(imagePath), hasImage_(QImageReader(imagePath).canRead()) {
+    : QWidget(parent), imagePath_(imagePath), hasImage_(QImageReader(imagePath).canRead())
+{
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
-    if (!hasImage_) return;
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (!hasImage_)
+        return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (drawn_.size() != pixels) {
@@ -34,10 +38,12 @@ void Picture::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), drawn_);
 }
 
-void Picture::mousePressEvent(QMouseEvent* event) {
+void Picture::mousePressEvent(QMouseEvent* event)
+{
     event->accept();
 }
 
-void Picture::mouseReleaseEvent(QMouseEvent* event) {
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
     event->accept();
 }

@@ -12,7 +12,8 @@ namespace {
 
 // Share of a colour's pixels that are anti-aliased edge pixels rather than solid: a sharp text at twice the
 // resolution has about half the share of the same text at one scale; a blown-up one has the same share.
-double edgeShare(const QImage& image, const QColor& solid) {
+double edgeShare(const QImage& image, const QColor& solid)
+{
     long solidPixels = 0, edgePixels = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -25,7 +26,8 @@ double edgeShare(const QImage& image, const QColor& solid) {
     return solidPixels ? double(edgePixels) / double(solidPixels) : 1.0;
 }
 
-QImage shoot(QWidget& window) {
+QImage shoot(QWidget& window)
+{
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("%s was never exposed", qPrintable(window.objectName()));
@@ -33,7 +35,8 @@ QImage shoot(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-QImage atOneScale(QWidget& control) {
+QImage atOneScale(QWidget& control)
+{
     QImage image(control.size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     control.render(&image);
@@ -45,7 +48,8 @@ QImage atOneScale(QWidget& control) {
 class HighDpiTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         setUpApplication();
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
@@ -53,7 +57,8 @@ class HighDpiTest : public QObject {
     void everyControlKeepsItsDesignPlace();
     void consoleKeepsItsLayoutAtTwiceTheSize();
     void displayTextStaysSharp();
-    void cleanupTestCase() {
+    void cleanupTestCase()
+    {
         console_.reset();
         display_.reset();
     }
@@ -66,7 +71,8 @@ class HighDpiTest : public QObject {
 
 // Every control of both windows sits at its design place and size in logical pixels, which the scale turns
 // into twice as many device pixels; an auto-sized label keeps its place and fits its text.
-void HighDpiTest::everyControlKeepsItsDesignPlace_data() {
+void HighDpiTest::everyControlKeepsItsDesignPlace_data()
+{
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("design");
@@ -78,11 +84,11 @@ void HighDpiTest::everyControlKeepsItsDesignPlace_data() {
             if (row.kind != ControlKind::Timer)
                 QTest::addRow("%s.%s", window, row.name)
                     << QString(window) << QString(row.name)
-                    << twipsRect(row.at.left, row.at.top, row.at.width, row.at.height)
-                    << bool(row.flags & AutoSize);
+                    << twipsRect(row.at.left, row.at.top, row.at.width, row.at.height) << bool(row.flags & AutoSize);
 }
 
-void HighDpiTest::everyControlKeepsItsDesignPlace() {
+void HighDpiTest::everyControlKeepsItsDesignPlace()
+{
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QRect, design);
@@ -103,7 +109,8 @@ void HighDpiTest::everyControlKeepsItsDesignPlace() {
         QCOMPARE(widget->geometry(), design);
 }
 
-void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize() {
+void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize()
+{
     ConsoleFixture f;
     frmKumite& console = f.console();
     const QImage image = shoot(console);
@@ -112,13 +119,13 @@ void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize() {
     QCOMPARE(console.cmdAcaIppon->geometry(), twipsRect(480, 960, 2655, 855));
     const QPoint ippon = console.cmdAcaIppon->mapTo(&console, QPoint(4, 4)) * 2;
     QCOMPARE(image.pixelColor(ippon), QColor(255, 0, 0));
-    const QRect iniciar(console.cmdIniciar->mapTo(&console, QPoint(0, 0)) * 2,
-                        console.cmdIniciar->size() * 2);
+    const QRect iniciar(console.cmdIniciar->mapTo(&console, QPoint(0, 0)) * 2, console.cmdIniciar->size() * 2);
     QCOMPARE(image.pixelColor(iniciar.topLeft() + QPoint(8, 8)), QColor(0, 192, 0));
     QCOMPARE(image.pixelColor(iniciar.bottomRight() - QPoint(8, 8)), QColor(0, 192, 0));
 }
 
-void HighDpiTest::displayTextStaysSharp() {
+void HighDpiTest::displayTextStaysSharp()
+{
     frmPantalla display;
     const QImage image = shoot(display);
     QCOMPARE(image.size(), QSize(2 * 1323, 2 * 687));
@@ -127,11 +134,11 @@ void HighDpiTest::displayTextStaysSharp() {
     const double sharp = edgeShare(image.copy(clock), green);
     const double single = edgeShare(atOneScale(*display.lblTiempo), green);
     qInfo("edge share of the clock: %.3f at twice the scale, %.3f at one", sharp, single);
-    QVERIFY2(sharp < 0.75 * single,
-             qPrintable(QStringLiteral("edge share %1 at 2x, %2 at 1x").arg(sharp).arg(single)));
+    QVERIFY2(sharp < 0.75 * single, qPrintable(QStringLiteral("edge share %1 at 2x, %2 at 1x").arg(sharp).arg(single)));
 }
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     HighDpiTest test;
