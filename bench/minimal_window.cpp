@@ -1,16 +1,28 @@
 // The yardstick for bench/startup: the least a Qt Widgets program can show, one empty window, with the same
-// start-up probe as the application.
+// start-up probe as the application. With the probe in mode "sized" it shows two empty windows of the
+// console's and the display's client sizes instead: what those two windows cost on their own.
 #include "app/startup_probe.h"
 
 #include <QApplication>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(320, 240);
-    StartupProbe probe({&window});
-    window.show();
+    const std::vector<QSize> sizes = StartupProbe::mode() == "sized"
+                                         ? std::vector<QSize>{QSize(934, 627), QSize(1323, 687)}
+                                         : std::vector<QSize>{QSize(320, 240)};
+    std::vector<std::unique_ptr<QWidget>> windows;
+    QList<QWidget*> watched;
+    for (const QSize& size : sizes) {
+        windows.push_back(std::make_unique<QWidget>());
+        windows.back()->resize(size);
+        watched << windows.back().get();
+    }
+    StartupProbe probe(watched);
+    for (const auto& window : windows)
+        window->show();
     return app.exec();
 }

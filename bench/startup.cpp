@@ -9,7 +9,8 @@
 // Start-up is the wall time from just before the process is spawned to the moment it reports, through the
 // opt-in probe (ZANTORO_STARTUP_PROBE), that its window has painted. Peak memory is the child's maximum
 // resident set (wait4's ru_maxrss) with the probe in mode "all": console and display opened and painted.
-// The two programs are launched alternately, so slow spells of the machine fall on both. Prints figures only.
+// A third figure, not a target, shows two empty windows of the console's and the display's sizes.
+// The programs are launched alternately, so slow spells of the machine fall on both. Prints figures only.
 #include "stats.h"
 
 #include <algorithm>
@@ -131,14 +132,16 @@ int main(int argc, char* argv[])
     if (!launch(app, "splash") || !launch(minimal, "splash"))
         return 1;
 
-    Samples appStart, minimalStart, appMemory, minimalMemory;
+    Samples appStart, minimalStart, appMemory, minimalMemory, sizedMemory;
     for (int i = 0; i < runs; ++i) {
         const auto a = launch(app, "splash");
         const auto m = launch(minimal, "splash");
         const auto aAll = launch(app, "all");
         const auto mAll = launch(minimal, "all");
-        if (!a || !m || !aAll || !mAll)
+        const auto mSized = launch(minimal, "sized");
+        if (!a || !m || !aAll || !mAll || !mSized)
             return 1;
+        sizedMemory.kib.push_back(double(mSized->peakResidentKiB));
         appStart.millis.push_back(a->millisToPaint);
         minimalStart.millis.push_back(m->millisToPaint);
         appMemory.kib.push_back(double(aAll->peakResidentKiB));
@@ -155,5 +158,9 @@ int main(int argc, char* argv[])
     printRow("zantoro: console + display shown", appM, "KiB");
     printRow("minimal: empty window shown", minM, "KiB");
     std::printf("  ratio of medians %.2f (target at most 1.5)\n", appM.median / minM.median);
+    // Not a target: how much of the difference is the two windows' own pixels.
+    const Stats sizedM = Stats::of(sizedMemory.kib);
+    printRow("minimal: two empty windows, app sizes", sizedM, "KiB");
+    std::printf("  ratio of medians, zantoro to two empty windows of its sizes: %.2f\n", appM.median / sizedM.median);
     return 0;
 }
