@@ -1,6 +1,7 @@
 // The console as it opens: the state later behaviour depends on, the gate of the side frames,
 // the keyboard focus order, and the keys that click the start button.
 #include "app/application_setup.h"
+#include "assets/assets.h"
 #include "controls/button.h"
 #include "controls/frame.h"
 #include "controls/timer.h"
@@ -42,6 +43,9 @@ void ConsoleLayoutTest::opensReadyForABout()
     QCOMPARE(console.windowTitle(), QStringLiteral("KUMITE - KARATE DO TORVEK RYU"));
     QCOMPARE(console.size(), QSize(934, 627));
     QVERIFY(!console.windowIcon().isNull());
+    // Every window shares the one application icon: a fresh icon per window would leave its pixmaps in
+    // Qt's pixmap cache for every window ever shown.
+    QCOMPARE(console.windowIcon().cacheKey(), applicationIcon().cacheKey());
 
     QVERIFY(!f.enabled("fraAca"));
     QVERIFY(!f.enabled("fraAo"));

@@ -1,6 +1,6 @@
 // A seeded random sequence of operator events driven into the real console and display: clicks (real mouse
 // events) on whatever is visible and enabled, typed texts, ticks. After every event it checks what must
-// always hold. Usage: test_random_sequence [--events N] [--seed S] [--trace]
+// always hold. Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
 // The test command runs the default 100,000 events; the full run is --events 1000000.
 #include "app/application_setup.h"
 #include "scoreboard/number_text.h"
@@ -19,8 +19,8 @@
 namespace {
 
 constexpr long kDefaultEvents = 100'000;
-constexpr long kEventsPerConsole = 5'000; // a fresh console now and then: creation and teardown are exercised too
-constexpr long kPaintEvery = 250;          // let pending paints run, as an idle event loop would
+constexpr long kDefaultEventsPerConsole = 5'000; // a fresh console now and then: creation and teardown too
+constexpr long kPaintEvery = 250;                // let pending paints run, as an idle event loop would
 constexpr long kMemoryMark = 10'000;
 constexpr std::size_t kEventsShownOnFailure = 40;
 
@@ -30,11 +30,13 @@ const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg
 // What operators type: valid values often, and everything else too.
 QStringList typedTexts()
 {
+    // clang-format off
     QStringList texts = {"", " ", "  ", "-", "+", "1.5", "1e3", "99", "-5", "-1", "0", "00", "01", "02", "05",
                          "10", "15", "30", "59", "60", "5", "001", "abc", "1a", "a1", " / IPPON", "N", "xI", "O",
                          " / YUKO / WAZA-ARI", QString::fromUtf8("\u0661\u0662"), QString::fromUtf8("\uFF11\uFF15"),
                          QString::fromUtf8("\U0001F600"), QString::fromUtf8("\U0001F94B 3"), QString(10'000, u'7'),
                          QString(10'000, u'N'), QStringLiteral("12:34"), QStringLiteral("\t9"), QStringLiteral("9\n9")};
+    // clang-format on
     for (int i = 0; i < 60; i += 7)
         texts << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     return texts;
@@ -69,14 +71,16 @@ long residentKiB()
 }
 
 class RandomSequence {
-public:
-    RandomSequence(unsigned seed, bool trace) : random_(seed), trace_(trace), texts_(typedTexts()) {}
+  public:
+    RandomSequence(unsigned seed, bool trace, long eventsPerConsole)
+        : random_(seed), trace_(trace), eventsPerConsole_(std::max(1L, eventsPerConsole)), texts_(typedTexts())
+    {}
 
     // Runs the events; returns the failure, if any, as a message naming the event that caused it.
     std::optional<QString> run(long events)
     {
         for (long event = 0; event < events; ++event) {
-            if (event % kEventsPerConsole == 0)
+            if (event % eventsPerConsole_ == 0)
                 freshConsole();
             const QString done = step();
             remember(event, done);
@@ -96,7 +100,7 @@ public:
     long residentAtMark() const { return residentAtMark_; }
     const std::deque<QString>& lastEvents() const { return last_; }
 
-private:
+  private:
     void freshConsole()
     {
         f_.reset();
@@ -190,6 +194,7 @@ private:
 
     std::mt19937 random_;
     bool trace_;
+    long eventsPerConsole_;
     QStringList texts_;
     std::unique_ptr<ConsoleFixture> f_;
     QList<Button*> buttons_;
@@ -199,30 +204,47 @@ private:
     long residentAtMark_ = 0;
 };
 
+// The offscreen platform cannot raise a window and says so on every "Activar Pantalla": thousands of
+// identical lines that would bury a failure report. Every other message goes through.
+QtMessageHandler defaultMessages = nullptr;
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    if (defaultMessages)
+        defaultMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    defaultMessages = qInstallMessageHandler(dropRaiseWarnings);
     QApplication app(argc, argv);
     setUpApplication();
     long events = kDefaultEvents;
     unsigned seed = 1;
     bool trace = false;
+    long eventsPerConsole = kDefaultEventsPerConsole;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--events" && i + 1 < args.size())
             events = args[++i].toLong();
         else if (args[i] == "--seed" && i + 1 < args.size())
             seed = args[++i].toUInt();
+        else if (args[i] == "--events-per-console" && i + 1 < args.size())
+            eventsPerConsole = args[++i].toLong();
         else if (args[i] == "--trace")
             trace = true;
     }
-    std::printf("random sequence: seed %u, %ld events\n", seed, events);
+    std::printf("random sequence: seed %u, %ld events, a fresh console every %ld\n", seed, events, eventsPerConsole);
     std::fflush(stdout);
 
     QElapsedTimer clock;
     clock.start();
-    RandomSequence sequence(seed, trace);
+    RandomSequence sequence(seed, trace, eventsPerConsole);
     const auto failure = sequence.run(events);
     const double seconds = clock.elapsed() / 1000.0;
     if (failure) {
