@@ -79,6 +79,9 @@ void frmSplash::Frame1_Click()
     console_->show();
     centreOnScreen(console_.get());
     close();
+    // The splash is never shown again: give back its native window and pixel buffer (half a megabyte)
+    // once this click has been handled, rather than keep them for the rest of the day.
+    QMetaObject::invokeMethod(this, [this] { destroy(); }, Qt::QueuedConnection);
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)

@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-inline constexpr const char* kEmblemPath = ":/assets/emblem.png";
+inline constexpr const char* kEmblemPath = ":/assets/emblem.jpg";
 
 // The icon of every window, at 16 and 32 pixels.
 QIcon applicationIcon();

@@ -1,4 +1,4 @@
-// draw_assets: draws the scoreboard's app icons (icon-32.png, icon-16.png) and emblem (emblem.png) into argv[1].
+// draw_assets: draws the scoreboard's app icons (icon-32.png, icon-16.png) and emblem (emblem.jpg) into argv[1].
 //
 // Build and run by hand, from the repo root:
 //   g++ -std=c++20 -fPIC $(pkg-config --cflags Qt6Gui) assets/draw_assets.cpp $(pkg-config --libs Qt6Gui) -o /tmp/draw_assets && QT_QPA_PLATFORM=offscreen /tmp/draw_assets assets/
@@ -233,13 +233,7 @@ int main(int argc, char **argv)
 
     bool ok = drawIcon(32, 2.0).save(dir.filePath("icon-32.png"), "PNG");
     ok = drawIcon(16, 1.0).save(dir.filePath("icon-16.png"), "PNG") && ok;
-    // Drawn large and stored at a size that covers the largest place it is shown, the display's picture
-    // (271 x 264 pixels) at twice the scale: decoding it costs little memory.
-    constexpr int kEmblemStored = 560;
-    ok = drawEmblem()
-             .scaled(kEmblemStored, kEmblemStored, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-             .save(dir.filePath("emblem.png"), "PNG") &&
-         ok;
+    ok = drawEmblem().save(dir.filePath("emblem.jpg"), "JPEG", 90) && ok;
     if (!ok) {
         std::fprintf(stderr, "failed to write images into %s\n", argv[1]);
         return 1;

@@ -57,6 +57,10 @@ void LifecycleTest::clickOnTheFrameHandsOverToTheConsole()
     QVERIFY(splash.console()->isVisible());
     QVERIFY(!splash.isVisible());
     QCOMPARE(ends, 0);
+    // Once the click is handled the splash gives back its native window; the console lives on.
+    QTRY_VERIFY(!splash.windowHandle());
+    QVERIFY(splash.console()->isVisible());
+    QCOMPARE(ends, 0);
 }
 
 void LifecycleTest::clickOnALabelOrTheLogoDoesNothing_data()
