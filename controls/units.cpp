@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontSpec& design)
 {
-    QFont font(spec.family);
-    font.setPixelSize(int(std::lround(spec.points * 96.0 / 72.0)));
-    font.setWeight(QFont::Weight(spec.weight));
-    font.setItalic(spec.italic);
+    QFont font(design.family);
+    font.setPixelSize(int(std::lround(design.points * 96.0 / 72.0)));
+    font.setWeight(QFont::Weight(design.weight));
+    font.setItalic(design.italic);
     return font;
 }
 

@@ -23,7 +23,7 @@ struct FontSpec {
     bool italic = false;
 };
 
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontSpec& design);
 
 // Maps the designed font names that fontconfig does not know onto installed faces. Call once at start-up.
 void installFontSubstitutions();

@@ -158,9 +158,9 @@ void ControlsTest::designedFontNamesResolve()
 {
     QFETCH(QString, designed);
     QFETCH(QString, installed);
-    FontSpec spec;
-    spec.family = designed;
-    const QFont font = designFont(spec);
+    FontSpec design;
+    design.family = designed;
+    const QFont font = designFont(design);
     QCOMPARE(QFontInfo(font).family(), installed);
     QCOMPARE(font.pixelSize(), 11); // 8.25 pt at 96 dpi
 }
