@@ -10,10 +10,6 @@
 
 namespace {
 
-const QString kCleared = QStringLiteral("-"); // winner panel and indicator after the reset
-const QString kNoSenshu;
-constexpr OleColor kIndicatorColour = SystemColour::ButtonText;
-constexpr OleColor kPenaltyNotGiven = SystemColour::ButtonFace;
 
 const QString kReviewText = QStringLiteral("Ha solicitado revision de los puntos de la pelea");
 const QString kReviewTitle = QStringLiteral("Puntos");
@@ -24,13 +20,12 @@ void resetConsole(const frmKumite& console)
 {
     const Side& aka = console.aka();
     const Side& ao = console.ao();
-    console.lblComGan->setCaption(kCleared);
-    console.lblGimGan->setCaption(kCleared);
-    console.fraResultado->setEnabled(false);
+    clearWinner(console.board());
     console.cmdIniciar->setEnabled(true);
     for (const Side* side : {&aka, &ao})
         side->score->setCaption(writeNumber(0));
-    announce(console.board(), kIndicatorColour, kCleared, kIndicatorColour, kCleared);
+    announce(console.board(), BoutTexts::kNeutralColour, BoutTexts::kDash, BoutTexts::kNeutralColour,
+             BoutTexts::kDash);
     for (const Side* side : {&aka, &ao}) {
         side->log->setText(QString());
         side->foulBox->setText(QString());
@@ -41,9 +36,9 @@ void resetConsole(const frmKumite& console)
     console.lblTiempo->setCaption(console.txtMin->text() + u':' + console.txtSegus->text());
     for (const Side* side : {&aka, &ao})
         for (Button* penalty : side->penaltyButtons)
-            penalty->setBackColor(kPenaltyNotGiven);
+            penalty->setBackColor(BoutTexts::kPenaltyNotGiven);
     for (const Side* side : {&ao, &aka})
-        side->senshuMark->setCaption(kNoSenshu);
+        side->senshuMark->setCaption(BoutTexts::kNoSenshu);
 }
 
 } // namespace

@@ -11,11 +11,9 @@
 #include "scoreboard/number_text.h"
 
 namespace {
-// The clock's notices on the indicator.
-inline constexpr OleColor kNoticeColour = SystemColour::ButtonText;
+// The clock's notices on the indicator, in its neutral colour.
 const QString kWarningTime = QStringLiteral("00:00:15");
 const QString kTimeUpTime = QStringLiteral("00:00:00");
-const QString kNone = QStringLiteral("-");
 const QString kWarning = QStringLiteral("ATOSHI BARAKU");
 const QString kTimeUp = QStringLiteral("TIEMPO");
 const QString kFinished = QStringLiteral("FINALIZADO");
@@ -40,8 +38,8 @@ bool captionStartsWith(const Button& button, char16_t letter)
 // Colours before captions, so the display's colour rule sees both colours when the captions change.
 void showClockNotice(const Scoreboard& board, const QString& who, const QString& what)
 {
-    board.lblPunto->setForeColor(kNoticeColour);
-    board.lblTipo->setForeColor(kNoticeColour);
+    board.lblPunto->setForeColor(BoutTexts::kNeutralColour);
+    board.lblTipo->setForeColor(BoutTexts::kNeutralColour);
     board.lblPunto->setCaption(who);
     board.lblTipo->setCaption(what);
 }
@@ -86,7 +84,7 @@ void decideBout(const Scoreboard& board)
         if (holdsSenshu(board.aka))
             announce(board, board.aka, BoutTexts::kNoKachi);
         if (board.aka.senshuMark->caption().isEmpty() && board.ao.senshuMark->caption().isEmpty())
-            announce(board, kNoticeColour, kJudgesDecide, kNoticeColour, kNone);
+            announce(board, BoutTexts::kNeutralColour, kJudgesDecide, BoutTexts::kNeutralColour, BoutTexts::kDash);
         board.fraResultado->setEnabled(false);
     }
     board.cmdIniciar->setEnabled(false);
@@ -125,7 +123,7 @@ void frmKumite::Timer1_Timer()
         return;
     lblTiempo->setCaption(clockPart(*next));
     if (*next == kWarningTime)
-        showClockNotice(board(), kNone, kWarning);
+        showClockNotice(board(), BoutTexts::kDash, kWarning);
     if (*next == kTimeUpTime) {
         Timer1->setEnabled(false);
         cmdIniciar->setCaption(kTimeUpCaption);

@@ -14,11 +14,6 @@ namespace {
 enum class Category { One, Two };
 enum class Step { Chukoku, Keikoku, HansokuChui, Hansoku, Shikkaku };
 
-// A penalty's only record is its button's background: the face means not given, any other colour given.
-constexpr OleColor kNotGiven = SystemColour::ButtonFace;
-const QString kNoAction = QStringLiteral("-"); // lblTipo once a penalty is withdrawn
-const QString kNoSenshu;                       // what a category-2 penalty leaves of the side's senshu
-const QString kNoWinner = QStringLiteral("-"); // the winner panel of a reopened bout
 const QString kFoulCaption = QStringLiteral("FALTA");
 
 struct StepLook {
@@ -83,7 +78,7 @@ const PenaltyButton& penaltyButton(const frmKumite& console, const Side& side, C
 
 bool isGiven(const Button& button)
 {
-    return button.backColor() != kNotGiven;
+    return button.backColor() != BoutTexts::kPenaltyNotGiven;
 }
 
 void give(const Scoreboard& board, Button& button, const Side& side, Step step)
@@ -96,9 +91,9 @@ void give(const Scoreboard& board, Button& button, const Side& side, Step step)
 // side's colour.
 void withdraw(const Scoreboard& board, Button& button, const Side& side)
 {
-    button.setBackColor(kNotGiven);
+    button.setBackColor(BoutTexts::kPenaltyNotGiven);
     board.lblTipo->setForeColor(side.actionColour);
-    board.lblTipo->setCaption(kNoAction);
+    board.lblTipo->setCaption(BoutTexts::kDash);
 }
 
 void toggleLadder(const frmKumite& console, const Side& side, Category category, Step step)
@@ -112,7 +107,7 @@ void toggleLadder(const frmKumite& console, const Side& side, Category category,
         give(console.board(), button, side, step);
     // Withdrawing a category-2 penalty does not give senshu back: it takes it once more.
     if (category == Category::Two && !(withdrawing && row.keepsSenshuOnWithdrawal))
-        side.senshuMark->setCaption(kNoSenshu);
+        side.senshuMark->setCaption(BoutTexts::kNoSenshu);
 }
 
 // Undoes the winner declaration, leaving the bout undecided with the clock stopped. The clock, "REV",
@@ -125,9 +120,7 @@ void reopenBout(const Scoreboard& board, const Side& penalised)
     setSideFramesEnabled(board, true);
     board.lblPunto->setForeColor(penalised.sideColour);
     board.lblPunto->setCaption(penalised.name);
-    board.lblComGan->setCaption(kNoWinner);
-    board.lblGimGan->setCaption(kNoWinner);
-    board.fraResultado->setEnabled(false);
+    clearWinner(board);
 }
 
 // Whatever else stands, giving one ends the bout for the opponent and withdrawing one reopens it.

@@ -50,7 +50,7 @@ void cancelLastPoint(const Side& side, MessageBox& messages)
 
 void giveSenshu(const Side& side)
 {
-    side.opponent->senshuMark->setCaption(QString());
+    side.opponent->senshuMark->setCaption(BoutTexts::kNoSenshu);
     side.senshuMark->setCaption(BoutTexts::kSenshu);
 }
 

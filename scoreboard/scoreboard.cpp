@@ -40,6 +40,13 @@ void showWinner(const Scoreboard& board, const Side& winner)
     board.lblGimGan->setCaption(winner.club->caption());
 }
 
+void clearWinner(const Scoreboard& board)
+{
+    board.lblComGan->setCaption(BoutTexts::kDash);
+    board.lblGimGan->setCaption(BoutTexts::kDash);
+    board.fraResultado->setEnabled(false);
+}
+
 void declareWinner(const Scoreboard& board, const Side& winner)
 {
     closeBout(board);

@@ -29,6 +29,11 @@ inline const QString kNoKachi = QStringLiteral("NO KACHI");
 inline const QString kSenshu = QStringLiteral("SENSHU"); // the senshu mark of the side that holds it
 inline const QString kDecidedCaption = QStringLiteral("Iniciar");
 inline constexpr OleColor kStartColour{0x00C000u}; // green: the clock stands still
+inline const QString kDash = QStringLiteral("-"); // an indicator line or winner field that holds nothing
+inline const QString kNoSenshu;                   // the senshu mark of a side without it
+inline constexpr OleColor kNeutralColour = SystemColour::ButtonText; // the indicator when no side acts
+// A penalty's only record is its button's background: the face means not given, any other colour given.
+inline constexpr OleColor kPenaltyNotGiven = SystemColour::ButtonFace;
 } // namespace BoutTexts
 
 // The last-action indicator, written who first, then what: colour and caption of lblPunto, then of lblTipo.
@@ -44,6 +49,8 @@ void closeBout(const Scoreboard& board);
 // The winner on the indicator and in the winner panel: "NO KACHI" in the side's colours, then its
 // competitor and club.
 void showWinner(const Scoreboard& board, const Side& winner);
+// The winner panel emptied and closed: competitor, club, then the panel.
+void clearWinner(const Scoreboard& board);
 
 // Ends the bout with the winner: fourteen writes in a fixed order. Checks nothing; running it twice
 // leaves the same fields as running it once.
