@@ -11,7 +11,6 @@
 
 namespace {
 
-const QStringList kMirrored = {"lblAca", "lblAo", "lblPunto", "lblTipo", "lblTiempo", "lblSenshuaca", "lblSenshuao"};
 const QStringList kTimeBoxes = {"txtMin", "txtSegus", "txtSeg"};
 const QStringList kTypedTimes = {"", "00", "01", "02", "05", "15", "59", "60", "75", "1a", "-3", " 2", "x"};
 
@@ -73,7 +72,7 @@ QString brokenMirror(ConsoleFixture& f)
     const frmPantalla* display = f.console().display();
     if (!display)
         return {};
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         if (f.displayCaption(name) != f.caption(name))
             return QStringLiteral("%1 reads \"%2\" on the display, \"%3\" on the console")
                 .arg(name, f.displayCaption(name), f.caption(name));
@@ -157,7 +156,7 @@ void DisplayTest::createdHiddenByATimeChange()
     f.click("cmdPantalla");
     QCOMPARE(f.console().display(), display);
     QVERIFY(display->isVisible());
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         QCOMPARE(f.displayCaption(name), f.caption(name));
 }
 
@@ -216,8 +215,8 @@ void DisplayTest::opensWithItsDesignTextsAndColours()
     QCOMPARE(display.objectName(), QStringLiteral("frmPantalla"));
     QCOMPARE(display.windowTitle(), QStringLiteral("KUMITE - KARATE DO TORVEK RYU"));
     const QStringList designTexts = {"0", "0", "-", "-", "01:00", "", ""};
-    for (int i = 0; i < kMirrored.size(); ++i)
-        QCOMPARE(display.mirrorOf(kMirrored[i])->caption(), designTexts[i]);
+    for (int i = 0; i < ConsoleFixture::kMirrored.size(); ++i)
+        QCOMPARE(display.mirrorOf(ConsoleFixture::kMirrored[i])->caption(), designTexts[i]);
     QCOMPARE(display.lblPunto->foreColor(), kBlack);
     QCOMPARE(display.lblTipo->foreColor(), kButtonText);
     for (const auto& [name, colour] : kFixedColours)
@@ -284,7 +283,7 @@ void DisplayTest::copiesCaptionsOnly()
 
     // Console colours, logs, penalty marks and name labels are not the display's business.
     constexpr OleColor kOdd{0x123456};
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         static_cast<Label*>(f.widget(name))->setForeColor(kOdd);
     console.txtAca->setText(QStringLiteral(" / IPPON"));
     console.txtAo->setText(QStringLiteral(" / YUKO"));
@@ -293,9 +292,9 @@ void DisplayTest::copiesCaptionsOnly()
     console.lblGimnasioAo->setCaption(QStringLiteral("DOJO"));
     QCOMPARE(displayState(*console.display()), before);
 
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         static_cast<Label*>(f.widget(name))->setCaption(QStringLiteral("7"));
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         QCOMPARE(f.displayCaption(name), QStringLiteral("7"));
     for (const auto& [name, colour] : kFixedColours)
         QCOMPARE(f.displayForeColor(name), colour);

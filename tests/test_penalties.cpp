@@ -38,18 +38,11 @@ Label* label(ConsoleFixture& f, const QString& name)
     return qobject_cast<Label*>(f.widget(name));
 }
 
-// The side frames open, as the clock's pause or a review leaves them.
-void openSides(ConsoleFixture& f)
-{
-    f.console().fraAca->setEnabled(true);
-    f.console().fraAo->setEnabled(true);
-}
-
 // The review request's effect, without its message box.
 void review(ConsoleFixture& f)
 {
     f.console().cmdIniciar->setEnabled(true);
-    openSides(f);
+    f.openSideFrames();
 }
 
 // An indicator write as the display receives it: the caption, in the colour the label has by then.
@@ -148,7 +141,7 @@ void PenaltiesTest::ladderButton()
     QFETCH(bool, keepsSenshu);
     const SideLook& look = sideLook(side);
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     // Both marks set, so that a write to either shows.
     label(f, "lblSenshuaca")->setCaption(kSenshu);
     label(f, "lblSenshuao")->setCaption(kSenshu);
@@ -178,7 +171,7 @@ void PenaltiesTest::ladderButton()
 void PenaltiesTest::twoClicksInARowLeaveTheFace()
 {
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     f.clickRepeatedly("cmdHansokuChuiC1Ao", 2);
     QCOMPARE(f.backColor("cmdHansokuChuiC1Ao"), kFace);
     QCOMPARE(f.caption("lblTipo"), QStringLiteral("-"));
@@ -188,7 +181,7 @@ void PenaltiesTest::twoClicksInARowLeaveTheFace()
 void PenaltiesTest::withdrawalKeepsTheOtherSidesAction()
 {
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     f.click("cmdChukokuC1Aka");
     // Ao scores in between.
     Label* who = label(f, "lblPunto");
@@ -220,7 +213,7 @@ void PenaltiesTest::anyColourButTheFaceIsGiven()
     QFETCH(QString, button);
     QFETCH(quint32, colour);
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     qobject_cast<Button*>(f.widget(button))->setBackColor(OleColor(colour));
     f.click(button);
     QCOMPARE(f.backColor(button), kFace);
@@ -251,7 +244,7 @@ void PenaltiesTest::disqualificationButton()
     const QString winner = otherSide(side);
     const SideLook& won = sideLook(winner);
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     f.console().Timer1->start(); // a review leaves the clock running
     // The penalised side leads and holds senshu: neither counts.
     label(f, penalised.score)->setCaption("9");
@@ -305,7 +298,7 @@ void PenaltiesTest::bothSidesDisqualifiedInTurn()
     QFETCH(QString, second);
     QFETCH(QString, winner);
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     f.click(first);
     review(f);
     f.click(second);
@@ -323,7 +316,7 @@ void PenaltiesTest::bothSidesDisqualifiedInTurn()
 void PenaltiesTest::withdrawalReopensWithTheOtherStillGiven()
 {
     ConsoleFixture f;
-    openSides(f);
+    f.openSideFrames();
     f.click("cmdHansokuC1Aka");
     review(f);
     f.click("cmdSHIKc2Ao");

@@ -24,7 +24,6 @@ constexpr long kPaintEvery = 250;                // let pending paints run, as a
 constexpr long kMemoryMark = 10'000;
 constexpr std::size_t kEventsShownOnFailure = 40;
 
-const QStringList kMirrored = {"lblAca", "lblAo", "lblPunto", "lblTipo", "lblTiempo", "lblSenshuaca", "lblSenshuao"};
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
 // What operators type: valid values often, and everything else too.
@@ -158,7 +157,7 @@ class RandomSequence {
     std::optional<QString> check() const
     {
         if (f_->console().display())
-            for (const QString& name : kMirrored)
+            for (const QString& name : ConsoleFixture::kMirrored)
                 if (f_->displayCaption(name) != f_->caption(name))
                     return QStringLiteral("display %1 reads \"%2\", console \"%3\"")
                         .arg(name, f_->displayCaption(name), f_->caption(name));

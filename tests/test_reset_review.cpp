@@ -11,7 +11,6 @@
 
 namespace {
 
-const QStringList kMirrored = {"lblAca", "lblAo", "lblPunto", "lblTipo", "lblTiempo", "lblSenshuaca", "lblSenshuao"};
 constexpr OleColor kGreen{0x00C000};
 constexpr OleColor kDarkYellow{0x00C0C0};
 constexpr OleColor kPenaltyGiven{0xC000C0};
@@ -141,7 +140,7 @@ void ResetReviewTest::resetClearsTheBout()
         QVERIFY2(penalty->backColor() == SystemColour::ButtonFace, qPrintable(penalty->objectName()));
     QCOMPARE(f.caption("lblSenshuaca"), QString());
     QCOMPARE(f.caption("lblSenshuao"), QString());
-    for (const QString& name : kMirrored)
+    for (const QString& name : ConsoleFixture::kMirrored)
         QCOMPARE(f.displayCaption(name), f.caption(name));
 
     // Left alone: the clock, the start/stop button's caption and colour, the side frames, the typed texts.
@@ -190,7 +189,7 @@ void ResetReviewTest::resetWritesInItsOrder()
             .arg(console.lblSenshuaca->caption().isEmpty() ? "off" : "on");
     };
     QStringList writes;
-    for (const QString& name : kMirrored) {
+    for (const QString& name : ConsoleFixture::kMirrored) {
         auto* label = static_cast<Label*>(f.widget(name));
         QObject::connect(label, &Label::changed, [&, label] {
             writes << QStringLiteral("%1 \"%2\": %3").arg(label->objectName(), label->caption(), state());
@@ -223,7 +222,7 @@ void ResetReviewTest::reviewAsksThenReopens()
     given(f, "decided");
     const QStringList displayBefore = [&] {
         QStringList captions;
-        for (const QString& name : kMirrored)
+        for (const QString& name : ConsoleFixture::kMirrored)
             captions << f.displayCaption(name);
         return captions;
     }();
@@ -255,8 +254,8 @@ void ResetReviewTest::reviewAsksThenReopens()
         QCOMPARE(f.caption("lblAca"), QStringLiteral("5"));
         QVERIFY(!f.enabled("fraTiempo"));
         QVERIFY(!f.timerRunning());
-        for (int i = 0; i < kMirrored.size(); ++i)
-            QCOMPARE(f.displayCaption(kMirrored[i]), displayBefore[i]);
+        for (int i = 0; i < ConsoleFixture::kMirrored.size(); ++i)
+            QCOMPARE(f.displayCaption(ConsoleFixture::kMirrored[i]), displayBefore[i]);
 
         // Closed again for the second request.
         console.cmdIniciar->setEnabled(false);

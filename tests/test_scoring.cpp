@@ -6,13 +6,6 @@
 
 namespace {
 
-// The side frames open as a pause, time up or a review would leave them.
-void openSideFrames(ConsoleFixture& f)
-{
-    f.console().fraAca->setEnabled(true);
-    f.console().fraAo->setEnabled(true);
-}
-
 void setScores(ConsoleFixture& f, const QString& aka, const QString& ao)
 {
     f.console().lblAca->setCaption(aka);
@@ -78,7 +71,7 @@ void ScoringTest::awardsAPoint()
     QFETCH(quint32, actionColour);
     QFETCH(QString, otherScore);
     ConsoleFixture f;
-    openSideFrames(f);
+    f.openSideFrames();
     setScores(f, "4", "4");
 
     f.click(button);
@@ -96,7 +89,7 @@ void ScoringTest::awardsAPoint()
 void ScoringTest::awardsInARowAddUp()
 {
     ConsoleFixture f;
-    openSideFrames(f);
+    f.openSideFrames();
     f.click("cmdAcaYuko");
     f.click("cmdAcaWazaAri");
     f.click("cmdAcaIppon");
@@ -126,7 +119,7 @@ void ScoringTest::leadOfEightEndsTheBout()
     QFETCH(QString, button);
     QFETCH(QString, winner);
     ConsoleFixture f;
-    openSideFrames(f);
+    f.openSideFrames();
     setScores(f, aka, ao);
 
     f.click(button);
@@ -145,7 +138,7 @@ void ScoringTest::displaySeesThePointBeforeTheWinner()
 {
     ConsoleFixture f;
     frmKumite& console = f.console();
-    openSideFrames(f);
+    f.openSideFrames();
     setScores(f, "5", "0");
     QStringList writes;
     for (Label* label : {console.lblAca, console.lblPunto, console.lblTipo})
@@ -183,11 +176,11 @@ void ScoringTest::afterAReview()
     QFETCH(bool, framesOpen);
     ConsoleFixture f;
     frmKumite& console = f.console();
-    openSideFrames(f);
+    f.openSideFrames();
     setScores(f, "5", "0");
     f.click("cmdAcaIppon");
     QCOMPARE(f.caption("lblTipo"), QStringLiteral("NO KACHI"));
-    openSideFrames(f);
+    f.openSideFrames();
 
     f.click(button);
     QCOMPARE(f.caption("lblAca"), aka);
@@ -224,7 +217,7 @@ void ScoringTest::cancelsTheLastPointUntilNoneIsLeft()
     QFETCH(QString, score);
     QFETCH(QString, log);
     ConsoleFixture f;
-    openSideFrames(f);
+    f.openSideFrames();
     QStringList logAtScoreWrite; // an award writes the score first, a cancel the log first
     auto* scoreLabel = qobject_cast<Label*>(f.widget(score));
     QObject::connect(scoreLabel, &Label::changed, [&] { logAtScoreWrite << f.caption(log); });
@@ -285,7 +278,7 @@ void ScoringTest::cancelsOnATypedLog()
     QFETCH(QString, logAfter);
     QFETCH(QString, scoreAfter);
     ConsoleFixture f;
-    openSideFrames(f);
+    f.openSideFrames();
     f.setText("txtAo", log);
     f.console().lblAo->setCaption(score);
 

@@ -48,6 +48,12 @@ void ConsoleFixture::tick(int times)
         console_->Timer1_Timer();
 }
 
+void ConsoleFixture::openSideFrames()
+{
+    console_->fraAca->setEnabled(true);
+    console_->fraAo->setEnabled(true);
+}
+
 QString ConsoleFixture::caption(const QString& name) const
 {
     QWidget* control = widget(name);

@@ -11,12 +11,17 @@
 #include "controls/timer.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
 
 class ConsoleFixture {
 public:
+    // The console labels whose captions the display mirrors, in the display's order.
+    static inline const QStringList kMirrored = {"lblAca",    "lblAo",        "lblPunto",   "lblTipo",
+                                                 "lblTiempo", "lblSenshuaca", "lblSenshuao"};
+
     ConsoleFixture();
     ~ConsoleFixture();
 
@@ -30,6 +35,8 @@ public:
     void clickRepeatedly(const QString& name, int times);
     // Tick the clock handler directly; no test waits a second.
     void tick(int times = 1);
+    // Both side frames open, as a pause, time up or a review leaves them.
+    void openSideFrames();
 
     // Caption of a label, button or frame; text of a text box.
     QString caption(const QString& name) const;
