@@ -8,13 +8,11 @@ source scripts/install-deps.sh
 events=${1:-1000000}
 shift || true
 seeds=("${@:-1}")
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANTORO_SANITIZE=ON >/dev/null
+source scripts/sanitizer-env.sh
+configure_sanitizer_build
 cmake --build build-asan --target test_random_sequence
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for seed in "${seeds[@]}"; do
     build-asan/tests/test_random_sequence --events "$events" --seed "$seed"
 done
