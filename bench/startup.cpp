@@ -98,11 +98,6 @@ std::optional<Launch> launch(const std::string& program, const char* probeMode)
     return Launch{std::chrono::duration<double, std::milli>(paintedAt - start).count(), usage.ru_maxrss};
 }
 
-struct Samples {
-    std::vector<double> millis;
-    std::vector<double> kib;
-};
-
 void printRow(const char* what, const Stats& stats, const char* unit)
 {
     std::printf("  %-34s median %9.1f %s   min %9.1f   p99 %9.1f   max %9.1f\n", what, stats.median, unit, stats.min,
@@ -132,7 +127,7 @@ int main(int argc, char* argv[])
     if (!launch(app, "splash") || !launch(minimal, "splash"))
         return 1;
 
-    Samples appStart, minimalStart, appMemory, minimalMemory, sizedMemory;
+    std::vector<double> appStart, minimalStart, appMemory, minimalMemory, sizedMemory; // ms and KiB
     for (int i = 0; i < runs; ++i) {
         const auto a = launch(app, "splash");
         const auto m = launch(minimal, "splash");
@@ -141,15 +136,15 @@ int main(int argc, char* argv[])
         const auto mSized = launch(minimal, "sized");
         if (!a || !m || !aAll || !mAll || !mSized)
             return 1;
-        sizedMemory.kib.push_back(double(mSized->peakResidentKiB));
-        appStart.millis.push_back(a->millisToPaint);
-        minimalStart.millis.push_back(m->millisToPaint);
-        appMemory.kib.push_back(double(aAll->peakResidentKiB));
-        minimalMemory.kib.push_back(double(mAll->peakResidentKiB));
+        sizedMemory.push_back(double(mSized->peakResidentKiB));
+        appStart.push_back(a->millisToPaint);
+        minimalStart.push_back(m->millisToPaint);
+        appMemory.push_back(double(aAll->peakResidentKiB));
+        minimalMemory.push_back(double(mAll->peakResidentKiB));
     }
 
-    const Stats appS = Stats::of(appStart.millis), minS = Stats::of(minimalStart.millis);
-    const Stats appM = Stats::of(appMemory.kib), minM = Stats::of(minimalMemory.kib);
+    const Stats appS = Stats::of(appStart), minS = Stats::of(minimalStart);
+    const Stats appM = Stats::of(appMemory), minM = Stats::of(minimalMemory);
     std::printf("process start to first paint (ms)\n");
     printRow("zantoro: splash painted", appS, "ms ");
     printRow("minimal: empty window painted", minS, "ms ");
@@ -159,7 +154,7 @@ int main(int argc, char* argv[])
     printRow("minimal: empty window shown", minM, "KiB");
     std::printf("  ratio of medians %.2f (target at most 1.5)\n", appM.median / minM.median);
     // Not a target: how much of the difference is the two windows' own pixels.
-    const Stats sizedM = Stats::of(sizedMemory.kib);
+    const Stats sizedM = Stats::of(sizedMemory);
     printRow("minimal: two empty windows, app sizes", sizedM, "KiB");
     std::printf("  ratio of medians, zantoro to two empty windows of its sizes: %.2f\n", appM.median / sizedM.median);
     return 0;
