@@ -144,6 +144,7 @@ frmKumite::frmKumite(MessageBox& messages, QWidget* parent) : QWidget(parent), m
     bindControls();
     bindSides();
     connectEvents();
+    bindFullScreenKey();
     cmdIniciar->setFocus();
 }
 

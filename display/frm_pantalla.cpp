@@ -4,6 +4,8 @@
 #include "controls/application_end.h"
 #include "controls/label.h"
 #include "controls/picture.h"
+#include "display/full_screen.h"
+#include "display/full_screen_gestures.h"
 
 #include <QCloseEvent>
 
@@ -59,6 +61,9 @@ frmPantalla::frmPantalla()
     BIND(Label1); BIND(lblAca); BIND(lblAo); BIND(lblPunto); BIND(lblTipo); BIND(lblTiempo);
 #undef BIND
     connect(lblPunto, &Label::changed, this, &frmPantalla::lblPunto_Change, Qt::DirectConnection);
+
+    fullScreen_ = new FullScreen(*this);
+    new FullScreenGestures(*this, *fullScreen_);
 }
 
 Label* frmPantalla::mirrorOf(const QString& consoleLabelName) const

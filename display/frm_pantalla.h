@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class FullScreen;
 class Label;
 class Picture;
 
@@ -36,9 +37,13 @@ public:
     // The display's label with the name of a mirrored console label.
     Label* mirrorOf(const QString& consoleLabelName) const;
 
+    // Full screen on a monitor, beside the window the layout describes: F11, Esc and a double-click reach it.
+    FullScreen& fullScreen() const { return *fullScreen_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FormControls form_;
+    FullScreen* fullScreen_ = nullptr;
 };

@@ -5,8 +5,10 @@ set -euo pipefail
 
 # qt6-base-dev: Qt Widgets and Qt Test; cmake, ninja-build, g++: the build; fonts-liberation: the faces that
 # stand in for Arial and Arial Narrow; xvfb, xauth: the X server the screen tests paint on; ccache: fast
-# rebuilds between the normal and the sanitizer build and between runs.
-ZANTORO_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth ccache)
+# rebuilds between the normal and the sanitizer build and between runs; openbox: a real window manager for the
+# screen tests of full screen (full screen, maximising and activation are a window manager's to grant);
+# x11-xserver-utils: xrandr, which gives those tests two monitors and unplugs and plugs one mid-test.
+ZANTORO_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth ccache openbox x11-xserver-utils)
 
 missing=()
 for package in "${ZANTORO_PACKAGES[@]}"; do

@@ -1,0 +1,31 @@
+// F11 on the console: the audience window full screen on the projector, shown first if need be.
+#include "frm_kumite.h"
+
+#include "display/frm_pantalla.h"
+#include "display/full_screen.h"
+
+#include <QShortcut>
+
+void frmKumite::bindFullScreenKey()
+{
+    // Wherever the focus is inside the console; a held key acts once.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), this, this, &frmKumite::showDisplayFullScreen);
+    key->setObjectName(QStringLiteral("displayFullScreenKey"));
+    key->setAutoRepeat(false);
+}
+
+void frmKumite::showDisplayFullScreen()
+{
+    frmPantalla& display = ensureDisplay();
+    FullScreen& fullScreen = display.fullScreen();
+    QScreen* projector = fullScreen.monitorBeside(*this);
+    fullScreen.enter(projector);
+    if (projector == screen()) {
+        // The only monitor: the display covers the console, so it takes the keyboard and Esc gives the console back.
+        display.raise();
+        display.activateWindow();
+    } else {
+        // The display needs no keyboard on a monitor of its own: the operator's keys stay with the console.
+        activateWindow();
+    }
+}
