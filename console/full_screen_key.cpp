@@ -4,6 +4,7 @@
 #include "display/frm_pantalla.h"
 #include "display/full_screen.h"
 
+#include <QGuiApplication>
 #include <QShortcut>
 
 void frmKumite::bindFullScreenKey()
@@ -20,7 +21,7 @@ void frmKumite::showDisplayFullScreen()
     FullScreen& fullScreen = display.fullScreen();
     QScreen* projector = fullScreen.monitorBeside(*this);
     fullScreen.enter(projector);
-    if (projector == screen()) {
+    if (QGuiApplication::screens().size() < 2) {
         // The only monitor: the display covers the console, so it takes the keyboard and Esc gives the console back.
         display.raise();
         display.activateWindow();

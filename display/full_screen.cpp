@@ -3,19 +3,26 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
+// The monitor under the middle of the window. Qt's own screen of a window follows a move only a little later.
 QScreen* monitorOf(const QWidget& window)
 {
+    if (window.isVisible())
+        if (QScreen* under = QGuiApplication::screenAt(window.geometry().center()))
+            return under;
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-QMargins marginsBetween(const QRect& outer, const QRect& inner)
+// The frame the window manager draws around the window now. QWidget::frameGeometry() can lag behind a change
+// of the frame (openbox drops it for full screen after it has moved the window); the window handle asks again.
+QMargins frameMarginsOf(const QWidget& window)
 {
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 // The rectangle moved, and shrunk where it is larger, so that it lies whole inside the area.
@@ -85,8 +92,8 @@ void FullScreen::toggle()
 QScreen* FullScreen::monitorBeside(const QWidget& other) const
 {
     QScreen* others = monitorOf(other);
-    if (window_.isVisible() && window_.screen() && window_.screen() != others)
-        return window_.screen();
+    if (window_.isVisible() && monitorOf(window_) != others)
+        return monitorOf(window_);
     for (QScreen* monitor : QGuiApplication::screens())
         if (monitor != others)
             return monitor;
@@ -104,7 +111,7 @@ void FullScreen::rememberPlace()
         return;
     offset_ = normal.topLeft() - monitorOf(window_)->geometry().topLeft();
     if (!maximised_ && !window_.isMinimized())
-        frame_ = marginsBetween(window_.frameGeometry(), window_.geometry());
+        frame_ = frameMarginsOf(window_);
 }
 
 void FullScreen::goFullScreenOn(QScreen* monitor)
@@ -140,7 +147,7 @@ QMargins FullScreen::frameMargins() const
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == &window_ || !other->isVisible() || other->windowState() != Qt::WindowNoState)
             continue;
-        const QMargins frame = marginsBetween(other->frameGeometry(), other->geometry());
+        const QMargins frame = frameMarginsOf(*other);
         if (!frame.isNull())
             return frame;
     }
@@ -152,13 +159,13 @@ void FullScreen::monitorRemoved(QScreen* monitor)
     if (!window_.isVisible())
         return;
     const QRect lost = monitor->geometry();
-    const bool fullScreenThere = isActive() && monitor == (monitor_ ? monitor_.data() : window_.screen());
-    const QRect place = window_.isMaximized() ? window_.normalGeometry() : window_.geometry();
-    const bool normalThere = !isActive() && lost.contains(place.center());
-    if (!fullScreenThere && !normalThere)
+    const bool fullScreenThere =
+        isActive() && (monitor_ ? monitor == monitor_ : lost.contains(window_.geometry().center()));
+    const bool partlyThere = !isActive() && window_.geometry().marginsAdded(frameMarginsOf(window_)).intersects(lost);
+    if (!fullScreenThere && !partlyThere)
         return;
-    // Later, once Qt has let go of the monitor and the window manager has rearranged what was on it: the
-    // window manager puts a full-screen window over a remaining monitor, the console's, and we take it off.
+    // Later, once Qt has let go of the monitor and the window manager has rearranged what was on it (it puts a
+    // full-screen window over a remaining monitor, the console's, and leaves a normal one mostly off screen).
     QMetaObject::invokeMethod(
         this, [this, lost, fullScreenThere] { moveOffLostMonitor(lost, fullScreenThere); }, Qt::QueuedConnection);
 }
@@ -168,9 +175,10 @@ void FullScreen::moveOffLostMonitor(const QRect& lost, bool wasFullScreen)
     const QList<QScreen*> remaining = QGuiApplication::screens();
     if (remaining.isEmpty() || !window_.isVisible())
         return;
-    QScreen* refuge = *std::min_element(remaining.begin(), remaining.end(), [&lost](QScreen* a, QScreen* b) {
+    const auto nearest = [&lost](QScreen* a, QScreen* b) {
         return distance(a->geometry(), lost) < distance(b->geometry(), lost);
-    });
+    };
+    QScreen* refuge = *std::min_element(remaining.begin(), remaining.end(), nearest);
 
     QRect place;
     if (wasFullScreen) {
@@ -178,11 +186,20 @@ void FullScreen::moveOffLostMonitor(const QRect& lost, bool wasFullScreen)
         monitor_ = nullptr;
         place = normalPlaceOn(*refuge);
     } else {
-        const QRect before = window_.isMaximized() ? window_.normalGeometry() : window_.geometry();
-        const QPoint sameSpot = refuge->geometry().topLeft() + (before.topLeft() - lost.topLeft());
-        const QMargins frame = frameMargins();
-        place = keptInside(QRect(sameSpot, before.size()).marginsAdded(frame), refuge->availableGeometry())
-                    .marginsRemoved(frame);
+        const QMargins margins = frameMarginsOf(window_);
+        const QRect frame = window_.geometry().marginsAdded(margins);
+        // Already whole on a monitor that is left: nothing to do.
+        for (const QScreen* other : remaining)
+            if (other->availableGeometry().contains(frame))
+                return;
+        // Mostly on a monitor that is left: made whole there. Mostly on the lost one: to the same spot of the
+        // nearest remaining monitor, as if that one had been where the window was.
+        QPoint spot = frame.topLeft();
+        if (QScreen* mostly = QGuiApplication::screenAt(frame.center()); mostly && mostly->geometry() != lost)
+            refuge = mostly;
+        else
+            spot = refuge->geometry().topLeft() + (frame.topLeft() - lost.topLeft());
+        place = keptInside(QRect(spot, frame.size()), refuge->availableGeometry()).marginsRemoved(margins);
     }
     // A normal window, whole on the remaining monitor, and behind the windows there: the operator did not ask
     // for the audience's picture over the console.

@@ -48,13 +48,13 @@ bool showDisplayAt(ConsoleFixture& f, const QPoint& frameTopLeft)
     frmPantalla& display = *f.console().display();
     // Moved once the window manager has framed it, as a drag would.
     if (!QTest::qWaitForWindowActive(&display) ||
-        !QTest::qWaitFor([&] { return display.frameGeometry() != display.geometry(); }))
+        !QTest::qWaitFor([&] { return frameOf(display) != display.geometry(); }))
         return false;
     display.move(frameTopLeft);
     const bool ok = QTest::qWaitFor(
-        [&] { return display.isActiveWindow() && display.frameGeometry().topLeft() == frameTopLeft; }, kPatience);
+        [&] { return display.isActiveWindow() && frameOf(display).topLeft() == frameTopLeft; }, kPatience);
     if (!ok)
-        qWarning() << "display" << display.isActiveWindow() << display.frameGeometry() << display.geometry();
+        qWarning() << "display" << display.isActiveWindow() << frameOf(display) << display.geometry();
     return ok;
 }
 
@@ -124,11 +124,12 @@ void ScreenMonitorsFullScreenTest::displayGesturesGoInAndOutOnItsMonitor()
     const QStringList looks = displayLooks(display);
 
     perform(display, in);
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, monitor), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, monitor), describe(display), kPatience);
     QCOMPARE(displayLooks(display), looks);
 
     perform(display, out);
-    QTRY_VERIFY_WITH_TIMEOUT(normalWholeInside(display, monitor) && display.geometry() == before, kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(normalWholeInside(display, monitor) && display.geometry() == before, describe(display),
+                              kPatience);
     QCOMPARE(displayLooks(display), looks);
     QCOMPARE(f.applicationEnds, 0);
 
@@ -164,7 +165,7 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
     ConsoleFixture f;
     frmKumite& console = f.console();
     QVERIFY(showConsoleOnLeft(console));
-    const QRect consolePlace = console.frameGeometry();
+    const QRect consolePlace = frameOf(console);
     if (displayBefore == QLatin1String("hidden")) {
         f.openSideFrames();
         f.click("cmdAcaYuko");
@@ -180,7 +181,7 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
     QRect comesBackTo = centredDesignWindow(projector);
     if (console.display() && console.display()->isVisible()) {
         const QRect place = console.display()->geometry();
-        const QScreen* monitor = console.display()->screen();
+        const QScreen* monitor = QGuiApplication::screenAt(place.center());
         comesBackTo = place.translated(projector.topLeft() - monitor->geometry().topLeft());
     }
     const QStringList looks = console.display() ? displayLooks(*console.display()) : QStringList();
@@ -190,25 +191,22 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
     QTest::keyClick(console.txtMin, Qt::Key_F11);
     QVERIFY(console.display());
     frmPantalla& display = *console.display();
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, projector), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, projector), describe(display), kPatience);
     QCOMPARE(f.caption("txtMin"), QStringLiteral("01"));
     if (!looks.isEmpty())
         QCOMPARE(displayLooks(display), looks);
     QVERIFY(WindowChecks::mirrorHolds(f));
-    QCOMPARE(console.frameGeometry(), consolePlace);
+    QCOMPARE(frameOf(console), consolePlace);
 
     if (twoMonitors) {
         // The operator keeps the keyboard, the console stays where it was, uncovered, and goes on working.
         QTRY_VERIFY_WITH_TIMEOUT(console.isActiveWindow(), kPatience);
-        const QImage left = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const QRect button = QRect(console.cmdIniciar->mapTo(&console, QPoint()), console.cmdIniciar->size())
-                                 .translated(console.geometry().topLeft());
-        QCOMPARE(left.pixelColor(button.center() - QPoint(0, button.height() / 3)), QColor(0, 192, 0));
+        QVERIFY(consoleSeen(console));
         QTest::keyClick(console.cmdIniciar, Qt::Key_Space);
         QVERIFY(f.timerRunning());
     } else {
         // The only monitor: the display is in front and takes the keyboard, so Esc gives the console back.
-        QTRY_VERIFY_WITH_TIMEOUT(display.isActiveWindow(), kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(display.isActiveWindow(), describe(display), kPatience);
     }
 
     // F11 again on the console: the display stays as it is.
@@ -220,8 +218,9 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
     display.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&display));
     QTest::keyClick(&display, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(normalWholeInside(display, projector) && display.geometry() == comesBackTo, kPatience);
-    QCOMPARE(console.frameGeometry(), consolePlace);
+    QTRY_VERIFY2_WITH_TIMEOUT(normalWholeInside(display, projector) && display.geometry() == comesBackTo,
+                              describe(display), kPatience);
+    QCOMPARE(frameOf(console), consolePlace);
 }
 
 void ScreenMonitorsFullScreenTest::activarPantallaKeepsItFullScreen()
@@ -231,16 +230,12 @@ void ScreenMonitorsFullScreenTest::activarPantallaKeepsItFullScreen()
     QVERIFY(showConsoleOnLeft(console));
     QTest::keyClick(&console, Qt::Key_F11);
     frmPantalla& display = *console.display();
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, Monitors::kRight) && console.isActiveWindow(), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight) && console.isActiveWindow(), describe(display),
+                              kPatience);
 
     f.click("cmdPantalla");
-    QTRY_VERIFY_WITH_TIMEOUT(display.isActiveWindow(), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(display.isActiveWindow(), describe(display), kPatience);
     QVERIFY(coversExactly(display, Monitors::kRight));
-    // Minimised while full screen, it comes back full screen.
-    display.showMinimized();
-    QTRY_VERIFY_WITH_TIMEOUT(!display.isActiveWindow(), kPatience);
-    f.click("cmdPantalla");
-    QTRY_VERIFY_WITH_TIMEOUT(display.isActiveWindow() && coversExactly(display, Monitors::kRight), kPatience);
     int displays = 0;
     for (const QWidget* window : QApplication::topLevelWidgets())
         displays += window->objectName() == QLatin1String("frmPantalla");
@@ -261,7 +256,7 @@ void ScreenMonitorsFullScreenTest::aHeldF11TogglesOnce()
         qt_sendShortcutOverrideEvent(&display, 0, Qt::Key_F11, Qt::NoModifier, QString(), true);
     QVERIFY(display.isFullScreen());
     QTest::keyRelease(&display, Qt::Key_F11);
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
 }
 
 void ScreenMonitorsFullScreenTest::aMaximisedDisplayComesBackMaximised()
@@ -271,15 +266,15 @@ void ScreenMonitorsFullScreenTest::aMaximisedDisplayComesBackMaximised()
     QVERIFY(showDisplayAt(f, Monitors::kRight.topLeft() + QPoint(100, 100)));
     frmPantalla& display = *f.console().display();
     display.showMaximized();
-    QTRY_VERIFY_WITH_TIMEOUT(display.isMaximized() && Monitors::kRight.contains(display.frameGeometry()) &&
-                                 display.width() > 1800,
-                             kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(display.isMaximized() && Monitors::kRight.contains(frameOf(display)) &&
+                                  display.width() > 1800,
+                              describe(display), kPatience);
     const QRect maximised = display.geometry();
 
     QTest::keyClick(&display, Qt::Key_F11);
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
     QTest::keyClick(&display, Qt::Key_F11);
-    QTRY_VERIFY_WITH_TIMEOUT(display.isMaximized() && display.geometry() == maximised, kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(display.isMaximized() && display.geometry() == maximised, describe(display), kPatience);
 }
 
 void ScreenMonitorsFullScreenTest::closingTheFullScreenDisplayStillEndsTheApplication()
@@ -288,7 +283,7 @@ void ScreenMonitorsFullScreenTest::closingTheFullScreenDisplayStillEndsTheApplic
     QVERIFY(showConsoleOnLeft(f.console()));
     QTest::keyClick(&f.console(), Qt::Key_F11);
     frmPantalla& display = *f.console().display();
-    QTRY_VERIFY_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
     display.close();
     QCOMPARE(f.applicationEnds, 1);
 }

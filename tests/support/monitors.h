@@ -27,11 +27,16 @@ inline bool xrandr(const QStringList& arguments)
     return QProcess::execute(QStringLiteral("xrandr"), arguments) == 0;
 }
 
+inline bool unplugRight();
+
 // Plugs a monitor in at the right of LEFT, at `geometry` (RIGHT by default), and waits until Qt has it.
 inline bool plugRight(const QRect& geometry = kRight)
 {
     if (at(geometry) && QGuiApplication::screens().size() == 2)
         return true;
+    // The X server refuses to change a monitor in place: another one goes out first.
+    if (!unplugRight())
+        return false;
     // Physical size at 96 dpi, as a real monitor reports it: pixels / 96 inches, in millimetres.
     const auto mm = [](int pixels) { return qRound(pixels * 25.4 / 96); };
     const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")

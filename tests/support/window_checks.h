@@ -3,15 +3,26 @@
 #pragma once
 
 #include "console_fixture.h"
+#include "controls/button.h"
 #include "display/frm_pantalla.h"
 
+#include <QDebug>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace WindowChecks {
+
+// The window with the frame the window manager draws around it now (QWidget::frameGeometry() can lag behind).
+inline QRect frameOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+}
 
 // The console as the operator has it: a normal window on the left monitor, active.
 inline bool showConsoleOnLeft(frmKumite& console)
@@ -19,21 +30,41 @@ inline bool showConsoleOnLeft(frmKumite& console)
     console.move(100, 100);
     console.show();
     return QTest::qWaitForWindowActive(&console) &&
-           QTest::qWaitFor([&] { return console.frameGeometry().topLeft() == QPoint(100, 100); });
+           QTest::qWaitFor([&] { return frameOf(console).topLeft() == QPoint(100, 100); });
+}
+
+// Where the window stands and in what state, for a failure's message.
+inline QByteArray describe(const QWidget& window)
+{
+    QString text;
+    QDebug(&text).nospace() << window.objectName() << " " << window.windowState() << " active "
+                            << window.isActiveWindow() << " client " << window.geometry() << " frame "
+                            << frameOf(window) << " on " << (window.screen() ? window.screen()->geometry() : QRect());
+    return text.toLocal8Bit();
 }
 
 // Full screen, and the window's client area and frame are exactly the monitor.
 inline bool coversExactly(const QWidget& window, const QRect& monitor)
 {
-    return window.isFullScreen() && window.geometry() == monitor && window.frameGeometry() == monitor &&
-           window.screen() && window.screen()->geometry() == monitor;
+    return window.isFullScreen() && window.geometry() == monitor && frameOf(window) == monitor && window.screen() &&
+           window.screen()->geometry() == monitor;
 }
 
 // A normal window, seen whole (frame included) on the monitor.
 inline bool normalWholeInside(const QWidget& window, const QRect& monitor)
 {
-    return window.isVisible() && window.windowState() == Qt::WindowNoState &&
-           monitor.contains(window.frameGeometry()) && window.frameGeometry() != window.geometry();
+    return window.isVisible() && window.windowState() == Qt::WindowNoState && monitor.contains(frameOf(window)) &&
+           frameOf(window) != window.geometry();
+}
+
+// What the left monitor shows where the console's "Activar Pantalla" is: the console is not covered.
+inline bool consoleSeen(const frmKumite& console)
+{
+    const QColor lightYellow(255, 255, 128);
+    const QImage left = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QPoint face = console.cmdPantalla->mapTo(&console, console.cmdPantalla->rect().center() - QPoint(0, 16)) +
+                        console.geometry().topLeft();
+    return left.pixelColor(face) == lightYellow;
 }
 
 // Every caption and colour of the display, and its title: full screen must change none of them.
