@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree and holds it to the desktop's own checkers: lintian, AppStream's
+# validator and desktop-file-validate, on the files as the package ships them. Fails on any error or warning
+# (lintian, appstreamcli) and on any message at all (desktop-file-validate); lintian's and AppStream's lesser
+# notes are printed and left standing. Run by CTest: check_package.sh CPACK BUILD_DIR SCRATCH_DIR
+set -uo pipefail
+cpack=$1 build=$2 scratch=$3
+
+for tool in lintian appstreamcli desktop-file-validate dpkg-deb; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: run bash scripts/install-deps.sh"
+        exit 1
+    fi
+done
+
+rm -rf "$scratch"
+mkdir -p "$scratch/root"
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log"
+    exit 1
+fi
+debs=("$scratch"/zantoro_*.deb)
+deb=${debs[0]}
+dpkg-deb -x "$deb" "$scratch/root"
+failed=0
+
+echo "== lintian $(basename "$deb")"
+# lintian says on stderr that it would rather not run as root; that remark is not about the package.
+lintian --fail-on error,warning --display-info "$deb" 2>/dev/null || failed=1
+
+echo "== appstreamcli validate --no-net --pedantic"
+appstreamcli validate --no-net --pedantic "$scratch"/root/usr/share/metainfo/*.metainfo.xml || failed=1
+echo "== appstreamcli validate-tree --no-net --pedantic (the metadata and the menu entry it launches)"
+appstreamcli validate-tree --no-net --pedantic "$scratch/root" || failed=1
+
+echo "== desktop-file-validate"
+messages=$(desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop 2>&1) || failed=1
+if [[ -n "$messages" ]]; then
+    echo "$messages"
+    failed=1
+else
+    echo "no messages"
+fi
+
+if ((failed)); then
+    echo "The package does not pass its checks."
+    exit 1
+fi
+rm -rf "$scratch"
