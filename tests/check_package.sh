@@ -21,8 +21,23 @@ if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratc
 fi
 debs=("$scratch"/zantoro_*.deb)
 deb=${debs[0]}
-dpkg-deb -x "$deb" "$scratch/root"
+if [[ ! -f "$deb" ]] || ! dpkg-deb -x "$deb" "$scratch/root"; then
+    echo "cpack made no package that dpkg-deb can open"
+    exit 1
+fi
 failed=0
+
+# The changelog, the AppStream release history and the manual page must name the version the package carries.
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$scratch/root/usr/share/doc/zantoro/changelog.gz" | sed -n '1s/^zantoro (\([^)]*\)).*/\1/p')
+release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$scratch"/root/usr/share/metainfo/*.metainfo.xml | head -n 1)
+manual_version=$(zcat "$scratch/root/usr/share/man/man1/zantoro.1.gz" | sed -n 's/^\.TH .*"Zantoro \([^"]*\)".*/\1/p')
+echo "== versions: package $version, changelog $changelog_version, newest AppStream release $release_version," \
+    "manual page $manual_version"
+if [[ "$changelog_version" != "$version" || "$release_version" != "$version" || "$manual_version" != "$version" ]]; then
+    echo "The changelog, the AppStream metadata and the manual page must each name version $version."
+    failed=1
+fi
 
 echo "== lintian $(basename "$deb")"
 # lintian says on stderr that it would rather not run as root; that remark is not about the package.
