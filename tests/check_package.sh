@@ -40,8 +40,9 @@ if [[ "$changelog_version" != "$version" || "$release_version" != "$version" || 
 fi
 
 echo "== lintian $(basename "$deb")"
-# lintian says on stderr that it would rather not run as root; that remark is not about the package.
-lintian --fail-on error,warning --display-info "$deb" 2>/dev/null || failed=1
+lintian --fail-on error,warning --display-info "$deb" 2>"$scratch/lintian.err" || failed=1
+# As root lintian remarks that it would rather not run so; that is not about the package. Anything else is shown.
+grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.err" || true
 
 echo "== appstreamcli validate --no-net --pedantic"
 appstreamcli validate --no-net --pedantic "$scratch"/root/usr/share/metainfo/*.metainfo.xml || failed=1
