@@ -46,20 +46,6 @@ void showActive(QWidget* window)
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-// A console with the keyboard focus in it, as the operator has it after the splash.
-void showActive(ConsoleFixture& f)
-{
-    showActive(&f.console());
-}
-
-// A key as the window system delivers it: into the window that has the keyboard focus.
-void press(Qt::Key key)
-{
-    QWindow* window = QGuiApplication::focusWindow();
-    QVERIFY2(window, "no window has the keyboard focus");
-    QTest::keyClick(window, key);
-}
-
 // Every field a click could change, one line per control of the console's table, the clock, the messages
 // shown and the display's mirrored labels.
 QStringList snapshot(ConsoleFixture& f)
@@ -142,6 +128,8 @@ class KeyboardTest : public QObject {
     void keysWaitWhileAMessageBoxIsOpen();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
+    void keyDuringAMousePressIsOneClick_data();
+    void keyDuringAMousePressIsOneClick();
     void keysLeaveFocusTabSpaceAndEnterAlone();
     void tooltipsNameTheKeys();
     void readmeShowsTheSameKeyMap();
@@ -224,10 +212,10 @@ void KeyboardTest::keyDoesWhatAClickDoes()
     QStringList afterKey;
     {
         ConsoleFixture f;
-        showActive(f);
+        f.showActive();
         play(f, given);
         const QStringList before = snapshot(f);
-        press(Qt::Key(key));
+        f.press(Qt::Key(key));
         afterKey = snapshot(f);
         if (expected.isEmpty())
             QCOMPARE(afterKey, before);
@@ -237,7 +225,7 @@ void KeyboardTest::keyDoesWhatAClickDoes()
     }
     // The same state, and a mouse click on the key's button: the same fields in the end.
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, given);
     f.click(buttonOf(Qt::Key(key)));
     QCOMPARE(afterKey, snapshot(f));
@@ -247,13 +235,13 @@ void KeyboardTest::keyIgnoresAHiddenButton()
 {
     // No mapped button is ever hidden by the bout; were one hidden, its key would not reach it either.
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, kPaused);
     f.widget("cmdAoIppon")->hide();
-    press(Qt::Key_F3);
+    f.press(Qt::Key_F3);
     QCOMPARE(f.caption("lblAo"), QStringLiteral("0"));
     f.widget("cmdAoIppon")->show();
-    press(Qt::Key_F3);
+    f.press(Qt::Key_F3);
     QCOMPARE(f.caption("lblAo"), QStringLiteral("3"));
 }
 
@@ -262,11 +250,11 @@ void KeyboardTest::startKeyAfterAPointResumesTheClockOnly()
     // After a mouse click on a point button the focus is on that button, where Space would give the
     // point again; F12 resumes the clock whatever has the focus.
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, kPaused);
     f.click("cmdAcaIppon");
     QCOMPARE(QApplication::focusWidget(), f.widget("cmdAcaIppon"));
-    press(Qt::Key_F12);
+    f.press(Qt::Key_F12);
     expectFields(f, {"cmdIniciar=YAME !!!", "Timer1=on", "lblAca=3", "txtAca= / IPPON", "lblTipo=IPPON"});
     QCOMPARE(f.messages.shown.size(), 0);
 }
@@ -301,12 +289,12 @@ void KeyboardTest::keysTypeNothingInATextBox()
     QFETCH(int, key);
     QFETCH(QStringList, expected);
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, given);
     f.widget(box)->setFocus();
     QCOMPARE(QApplication::focusWidget(), f.widget(box));
     const QString text = f.caption(box);
-    press(Qt::Key(key));
+    f.press(Qt::Key(key));
     expectFields(f, expected);
     if (!expected.join(' ').contains(box + "="))
         QCOMPARE(f.caption(box), text); // the key typed nothing, and only a handler writes the box
@@ -320,7 +308,7 @@ void KeyboardTest::keysTypeNothingInATextBox()
 void KeyboardTest::keysWorkWhileTheDisplayIsActive()
 {
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, kPaused);
     f.click("cmdPantalla");
     frmPantalla* display = f.console().display();
@@ -328,17 +316,17 @@ void KeyboardTest::keysWorkWhileTheDisplayIsActive()
     showActive(display);
     QCOMPARE(QGuiApplication::focusWindow(), display->windowHandle());
 
-    press(Qt::Key_F3);
+    f.press(Qt::Key_F3);
     QCOMPARE(f.caption("lblAo"), QStringLiteral("3"));
     QCOMPARE(f.displayCaption("lblAo"), QStringLiteral("3"));
-    press(Qt::Key_F6);
+    f.press(Qt::Key_F6);
     QCOMPARE(f.displayCaption("lblSenshuaca"), QStringLiteral("SENSHU"));
-    press(Qt::Key_F10); // Aka's log is empty: the console's message
+    f.press(Qt::Key_F10); // Aka's log is empty: the console's message
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown.last().text, QStringLiteral("AKA AUN NO HA GENERADO PUNTOS"));
-    press(Qt::Key_F12);
+    f.press(Qt::Key_F12);
     expectFields(f, {"cmdIniciar=YAME !!!", "Timer1=on"});
-    press(Qt::Key_F12);
+    f.press(Qt::Key_F12);
     expectFields(f, {"cmdIniciar=TSUZUKETE", "Timer1=off"});
     // The display keeps the keyboard: a key changes no window's state.
     QCOMPARE(QApplication::activeWindow(), display);
@@ -417,7 +405,7 @@ void KeyboardTest::heldKeyActsOnce()
     QFETCH(QStringList, given);
     QFETCH(QStringList, expected);
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, given);
     QWindow* window = QGuiApplication::focusWindow();
     QVERIFY(window);
@@ -432,20 +420,49 @@ void KeyboardTest::heldKeyActsOnce()
 
     // Pressed again, it acts again.
     const QStringList before = snapshot(f);
-    press(Qt::Key(key));
+    f.press(Qt::Key(key));
     QVERIFY(snapshot(f) != before);
+}
+
+void KeyboardTest::keyDuringAMousePressIsOneClick_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("expected");
+    // The key clicks the button the mouse holds down: the release that follows is no second click.
+    QTest::newRow("F3 on a held Ippon") << "cmdAoIppon" << int(Qt::Key_F3) << QStringList{"lblAo=3"};
+    QTest::newRow("F12 on a held start button")
+        << "cmdIniciar" << int(Qt::Key_F12) << QStringList{"cmdIniciar=YAME !!!", "Timer1=on"};
+    // The key closes the side frames under the held button: its release clicks nothing.
+    QTest::newRow("F12 on a held Yuko") << "cmdAcaYuko" << int(Qt::Key_F12)
+                                        << QStringList{"cmdIniciar=YAME !!!", "lblAca=0", "txtAca="};
+}
+
+void KeyboardTest::keyDuringAMousePressIsOneClick()
+{
+    QFETCH(QString, held);
+    QFETCH(int, key);
+    QFETCH(QStringList, expected);
+    ConsoleFixture f;
+    f.showActive();
+    play(f, kPaused);
+    QWidget* button = f.widget(held);
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    f.press(Qt::Key(key));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+    expectFields(f, expected);
 }
 
 void KeyboardTest::keysLeaveFocusTabSpaceAndEnterAlone()
 {
     ConsoleFixture f;
-    showActive(f);
+    f.showActive();
     play(f, kPaused);
     f.widget("cmdSenshuao")->setFocus();
     for (const KeyMapRow& row : keyMap()) {
         if (row.key == Qt::Key_F12)
             continue; // it closes the side frames, which changes the focus chain, not the focus
-        press(row.key);
+        f.press(row.key);
         QVERIFY2(QApplication::focusWidget() == f.widget("cmdSenshuao"), qPrintable(keyName(row.key)));
     }
     QCOMPARE(f.caption("lblSenshuaca"), QStringLiteral("SENSHU")); // F6 came after F5
