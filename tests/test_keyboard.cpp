@@ -128,6 +128,8 @@ class KeyboardTest : public QObject {
     void keysWaitWhileAMessageBoxIsOpen();
     void heldKeyActsOnce_data();
     void heldKeyActsOnce();
+    void keyWithAModifierDoesNothing_data();
+    void keyWithAModifierDoesNothing();
     void keyDuringAMousePressIsOneClick_data();
     void keyDuringAMousePressIsOneClick();
     void keysLeaveFocusTabSpaceAndEnterAlone();
@@ -421,6 +423,31 @@ void KeyboardTest::heldKeyActsOnce()
     // Pressed again, it acts again.
     const QStringList before = snapshot(f);
     f.press(Qt::Key(key));
+    QVERIFY(snapshot(f) != before);
+}
+
+void KeyboardTest::keyWithAModifierDoesNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F3") << int(Qt::Key_F3) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+F12") << int(Qt::Key_F12) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift+F6") << int(Qt::Key_F6) << int(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void KeyboardTest::keyWithAModifierDoesNothing()
+{
+    // Only the bare key is a click: Alt+F4 and the desktop's Ctrl+F keys keep their own meaning.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ConsoleFixture f;
+    f.showActive();
+    play(f, kPaused);
+    const QStringList before = snapshot(f);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(snapshot(f), before);
+    f.press(Qt::Key(key)); // the bare key still acts
     QVERIFY(snapshot(f) != before);
 }
 
