@@ -79,7 +79,9 @@ QStringList snapshot(ConsoleFixture& f)
         fields << "message: " + shown.text + " | " + shown.title;
     if (f.console().display())
         for (const QString& name : ConsoleFixture::kMirrored)
-            fields << "display " + name + ": " + f.displayCaption(name);
+            fields << QStringLiteral("display %1: %2 fore %3")
+                          .arg(name, f.displayCaption(name))
+                          .arg(f.displayForeColor(name).value(), 0, 16);
     return fields;
 }
 
