@@ -2,6 +2,7 @@
 #include "frm_kumite.h"
 
 #include "console/frm_faltas.h"
+#include "console/key_map.h"
 #include "assets/assets.h"
 #include "controls/application_end.h"
 #include "controls/button.h"
@@ -144,6 +145,7 @@ frmKumite::frmKumite(MessageBox& messages, QWidget* parent) : QWidget(parent), m
     bindControls();
     bindSides();
     connectEvents();
+    installKeyMap(*this);
     bindFullScreenKey();
     cmdIniciar->setFocus();
 }
