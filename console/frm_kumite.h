@@ -94,8 +94,8 @@ public:
     // lifecycle (layout.cpp)
     void Form_QueryUnload();
 
-    // full_screen_key.cpp: F11 on the console puts the display full screen on the projector's monitor.
-    void showDisplayFullScreen();
+    // full_screen_key.cpp: F11 on the console puts the display full screen on the projector's monitor, and back.
+    void toggleDisplayFullScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

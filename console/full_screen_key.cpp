@@ -1,4 +1,4 @@
-// F11 on the console: the audience window full screen on the projector, shown first if need be.
+// F11 on the console: the audience window full screen on the projector (shown first if need be), and back.
 #include "frm_kumite.h"
 
 #include "display/frm_pantalla.h"
@@ -10,17 +10,22 @@
 void frmKumite::bindFullScreenKey()
 {
     // Wherever the focus is inside the console; a held key acts once.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), this, this, &frmKumite::showDisplayFullScreen);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F11), this, this, &frmKumite::toggleDisplayFullScreen);
     key->setObjectName(QStringLiteral("displayFullScreenKey"));
     key->setAutoRepeat(false);
 }
 
-void frmKumite::showDisplayFullScreen()
+void frmKumite::toggleDisplayFullScreen()
 {
     frmPantalla& display = ensureDisplay();
     FullScreen& fullScreen = display.fullScreen();
-    QScreen* projector = fullScreen.monitorBeside(*this);
-    fullScreen.enter(projector);
+    // As F11 on the display itself: out of full screen again, so the operator need not reach for the projector.
+    // A minimised display is out of the audience's sight: F11 brings it back full screen.
+    if (fullScreen.isActive() && !display.isMinimized()) {
+        fullScreen.leave();
+        return;
+    }
+    fullScreen.enter(fullScreen.monitorBeside(*this));
     if (QGuiApplication::screens().size() < 2) {
         // The only monitor: the display covers the console, so it takes the keyboard and Esc gives the console back.
         display.raise();

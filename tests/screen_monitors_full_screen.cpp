@@ -81,6 +81,7 @@ class ScreenMonitorsFullScreenTest : public QObject {
     void consoleF11PutsTheDisplayOnTheProjector_data();
     void consoleF11PutsTheDisplayOnTheProjector();
     void activarPantallaKeepsItFullScreen();
+    void aHeldF11TogglesOnce_data();
     void aHeldF11TogglesOnce();
     void aMaximisedDisplayComesBackMaximised();
     void closingTheFullScreenDisplayStillEndsTheApplication();
@@ -209,17 +210,16 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
         QTRY_VERIFY2_WITH_TIMEOUT(display.isActiveWindow(), describe(display), kPatience);
     }
 
-    // F11 again on the console: the display stays as it is.
-    console.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&console));
-    QTest::keyClick(&console, Qt::Key_F11);
-    QVERIFY(coversExactly(display, projector));
-
-    display.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&display));
-    QTest::keyClick(&display, Qt::Key_Escape);
+    // F11 again, on the console or, with one monitor, on the display in front of it: back in its window.
+    if (twoMonitors) {
+        QTest::keyClick(&console, Qt::Key_F11);
+    } else {
+        QTest::keyClick(&display, Qt::Key_Escape);
+    }
     QTRY_VERIFY2_WITH_TIMEOUT(normalWholeInside(display, projector) && display.geometry() == comesBackTo,
                               describe(display), kPatience);
+    if (!looks.isEmpty())
+        QCOMPARE(displayLooks(display), looks);
     QCOMPARE(frameOf(console), consolePlace);
 }
 
@@ -242,20 +242,35 @@ void ScreenMonitorsFullScreenTest::activarPantallaKeepsItFullScreen()
     QCOMPARE(displays, 1);
 }
 
+void ScreenMonitorsFullScreenTest::aHeldF11TogglesOnce_data()
+{
+    QTest::addColumn<bool>("onTheConsole");
+    QTest::newRow("on the display") << false;
+    QTest::newRow("on the console") << true;
+}
+
 void ScreenMonitorsFullScreenTest::aHeldF11TogglesOnce()
 {
+    QFETCH(bool, onTheConsole);
     ConsoleFixture f;
-    QVERIFY(showConsoleOnLeft(f.console()));
+    frmKumite& console = f.console();
+    QVERIFY(showConsoleOnLeft(console));
     QVERIFY(showDisplayAt(f, Monitors::kRight.topLeft() + QPoint(100, 100)));
-    frmPantalla& display = *f.console().display();
+    frmPantalla& display = *console.display();
+    QWidget* keyboard = &display;
+    if (onTheConsole) {
+        console.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&console));
+        keyboard = &console;
+    }
 
-    QTest::keyPress(&display, Qt::Key_F11);
+    QTest::keyPress(keyboard, Qt::Key_F11);
     QVERIFY(display.isFullScreen());
     // The keyboard repeats a held key: those presses go to no one.
     for (int repeat = 0; repeat < 5; ++repeat)
-        qt_sendShortcutOverrideEvent(&display, 0, Qt::Key_F11, Qt::NoModifier, QString(), true);
+        qt_sendShortcutOverrideEvent(keyboard, 0, Qt::Key_F11, Qt::NoModifier, QString(), true);
     QVERIFY(display.isFullScreen());
-    QTest::keyRelease(&display, Qt::Key_F11);
+    QTest::keyRelease(keyboard, Qt::Key_F11);
     QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
 }
 

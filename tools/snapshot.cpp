@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
 
     // F11 on the console: the display full screen on the other monitor, as a projector shows it. Only a window
     // manager grants full screen, so without one there is no such picture to take.
-    console.showDisplayFullScreen();
+    console.toggleDisplayFullScreen();
     const bool filled = QTest::qWaitFor(
         [&] { return display.isFullScreen() && display.screen() && display.size() == display.screen()->size(); });
     if (!filled) {
