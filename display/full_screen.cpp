@@ -195,7 +195,7 @@ void FullScreen::moveOffLostMonitor(const QRect& lost, bool wasFullScreen)
         // Mostly on a monitor that is left: made whole there. Mostly on the lost one: to the same spot of the
         // nearest remaining monitor, as if that one had been where the window was.
         QPoint spot = frame.topLeft();
-        if (QScreen* mostly = QGuiApplication::screenAt(frame.center()); mostly && mostly->geometry() != lost)
+        if (QScreen* mostly = QGuiApplication::screenAt(frame.center()))
             refuge = mostly;
         else
             spot = refuge->geometry().topLeft() + (frame.topLeft() - lost.topLeft());
