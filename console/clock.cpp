@@ -149,9 +149,10 @@ void frmKumite::cmdOki_Click()
         refuseTime(*this);
         return;
     }
-    if (!seconds.startsWith(u'-') && seconds.size() == 2 && minutes.size() == 2)
+    if (!seconds.startsWith(u'-') && seconds.size() == 2 && minutes.size() == 2) {
         lblTiempo->setCaption(minutes + u':' + seconds);
-    else
+        Timer1->restartInterval(); // a new bout time begins on a full second
+    } else
         refuseTime(*this);
 }
 
