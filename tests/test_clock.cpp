@@ -44,6 +44,7 @@ private slots:
     void countsDownTextsPastFiftyNine_data();
     void countsDownTextsPastFiftyNine();
     void typedOneDigitMinutesCountAfterReset();
+    void longestTypedFieldsCountDown();
 };
 
 void ClockTest::buttonStates_data()
@@ -346,6 +347,23 @@ void ClockTest::typedOneDigitMinutesCountAfterReset()
     QCOMPARE(f.caption("lblTiempo"), QStringLiteral("0:00"));
     QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("FIN"));
     QVERIFY(!f.timerRunning());
+}
+
+// A text box holds up to 32767 characters, and the reset copies them unchecked: the clock counts such a field
+// exactly, as digits, and the display follows.
+void ClockTest::longestTypedFieldsCountDown()
+{
+    ConsoleFixture f;
+    const int longest = 32767;
+    f.setText("txtMin", QString(longest, u'9'));
+    f.setText("txtSegus", QString(longest, u'0'));
+    f.click("Command1");
+    f.click("cmdIniciar");
+    f.tick(2);
+    const QString expected = QString(longest - 1, u'9') + u'8' + u':' + QString(longest - 2, u'0') + "58";
+    QCOMPARE(f.caption("lblTiempo"), expected);
+    QCOMPARE(f.displayCaption("lblTiempo"), expected);
+    QVERIFY(f.timerRunning());
 }
 
 QTEST_MAIN(ClockTest)
