@@ -51,7 +51,8 @@ void ConsoleLayoutTest::opensReadyForABout()
     QVERIFY(!f.enabled("fraAo"));
     QVERIFY(f.enabled("fraTiempo"));
     QVERIFY(!f.timerRunning());
-    QCOMPARE(console.Timer1->objectName(), QStringLiteral("Timer1"));
+    // Found under its name among the window's children, and the very timer the clock's handlers use.
+    QCOMPARE(console.findChild<Timer*>(QStringLiteral("Timer1")), console.Timer1);
     QCOMPARE(console.Timer1->interval(), 1000);
     for (const char* hidden : {"cmdRevision", "fraResultado", "cmdFaltaAca", "cmdFaltaAo", "txtFaltaAca",
                                "txtFaltaAo", "Text1", "txtLlave"})
