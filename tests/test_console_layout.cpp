@@ -187,10 +187,11 @@ void ConsoleLayoutTest::focusOrder()
 void ConsoleLayoutTest::stackingPutsSenshuMarksInFrontOfNames()
 {
     ConsoleFixture f;
-    // children() lists siblings back to front.
+    // children() lists siblings back to front. A pair that are not siblings fails, rather than counting the
+    // one missing from the list as behind.
     const auto inFront = [&](const char* front, const char* back) {
         const QObjectList order = f.widget(front)->parentWidget()->children();
-        return order.indexOf(f.widget(front)) > order.indexOf(f.widget(back));
+        return order.contains(f.widget(back)) && order.indexOf(f.widget(front)) > order.indexOf(f.widget(back));
     };
     QVERIFY(inFront("lblSenshuaca", "lblCompetidorAca"));
     QVERIFY(inFront("lblSenshuaca", "lblGimnasioAca"));
