@@ -41,6 +41,8 @@ QFont atPixelSize(QFont font, int pixels)
 Label::Label(const QString& designCaption, QWidget* parent) : QLabel(designCaption, parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // paintEvent() fills every pixel, so a caption write repaints the label alone, not the window behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::setCaption(const QString& caption)

@@ -27,6 +27,7 @@ private slots:
     void autoSizedRightAlignedLabelKeepsItsRightEdge();
     void labelShrinksATooWideCaptionOnlyWhenAsked_data();
     void labelShrinksATooWideCaptionOnlyWhenAsked();
+    void captionWriteRepaintsTheLabelAlone();
     void contentScaleFitsAndCentres_data();
     void contentScaleFitsAndCentres();
     void identityScaleChangesNothing();
@@ -137,6 +138,40 @@ void ControlsTest::labelShrinksATooWideCaptionOnlyWhenAsked()
         QVERIFY(painted != expected); // moved down, so the smaller line stands where the full-size line did
     else
         QCOMPARE(painted, expected);
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+// A label paints every pixel it covers, so the window behind it is not repainted when its caption changes:
+// at 4K the display's clock covers more than a million pixels.
+void ControlsTest::captionWriteRepaintsTheLabelAlone()
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(300, 200);
+    Label label(QStringLiteral("01:00"), &window);
+    label.setGeometry(20, 20, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const PaintCount windowPaints(&window);
+    const PaintCount labelPaints(&label);
+    label.setCaption(QStringLiteral("00:59"));
+    QTRY_COMPARE(labelPaints.paints, 1);
+    QCOMPARE(windowPaints.paints, 0);
 }
 
 void ControlsTest::contentScaleFitsAndCentres_data()
