@@ -12,7 +12,8 @@
 //   - the round trip alone (a 1 x 1 grab of the screen), which every row above includes;
 //   - going full screen: from showFullScreen() until the window covers the screen and every label has painted at
 //     the new size, flushed and taken by the server, the window manager's part included.
-// Also prints how many of the display's widgets one write repainted. Prints figures only; it asserts nothing.
+// Also prints how many of the display's widgets one write repainted, and the full-screen rows once more with the
+// labels not marked opaque, as they were before. Prints figures only; it asserts nothing.
 #include "controls/label.h"
 #include "paint_watch.h"
 #include "timed_calls.h"
@@ -168,6 +169,11 @@ int main(int argc, char* argv[])
     std::printf("\n");
 
     writeRows("full screen");
+
+    // The same with the labels not marked opaque, as they were: each write also repaints the window behind.
+    for (Label* label : labels)
+        label->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    writeRows("full screen, labels not marked opaque (as before)");
     if (timedOut)
         std::printf("note: at least one wait ran out after %d ms (is a window manager running?)\n", kWaitMs);
     return 0;
