@@ -88,6 +88,8 @@ private slots:
     void everyOtherStateKeepsTheDesignPlaces();
     void scoreIsDrawnWhole_data();
     void scoreIsDrawnWhole();
+    void everyTextIsDrawnWhole_data();
+    void everyTextIsDrawnWhole();
     void cleanupTestCase() { display_.reset(); }
 
 private:
@@ -317,6 +319,66 @@ void DisplayScalingTest::scoreIsDrawnWhole()
     }
     if (score.size() > 1)
         QVERIFY(drawn < full); // two digits never fit a score label at its own font
+}
+
+void DisplayScalingTest::everyTextIsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("monitor"); // empty: the window at its design size
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits"); // at the label's own font, so drawn exactly as before
+    const struct {
+        const char* control;
+        QStringList texts;
+        QStringList tooWide;
+    } labels[] = {
+        {"Label1", {}, {"AKA"}},
+        {"Label2", {"AO"}, {}},
+        {"Label3", {"KUMITE"}, {}},
+        {"Label4", {"* REGLAMENTO WKF 2019"}, {}},
+        {"lblSenshuaca", {"SENSHU"}, {}},
+        {"lblSenshuao", {"SENSHU"}, {}},
+        {"lblPunto", {"-", "AKA", "AO", "TIEMPO"}, {}},
+        {"lblTipo",
+         {"-", "YUKO", "WAZA-ARI", "IPPON", "CHUKOKU", "KEIKOKU", "HANSOKU-CHUI", "HANSOKU", "SHIKKAKU", "NO KACHI",
+          "HANTEI", "FINALIZADO", "ATOSHI BARAKU"},
+         {}},
+        // What "+" and the console reset can leave on the clock, besides minutes and seconds of two digits.
+        {"lblTiempo", {"01:00", "00:00", "88:88"}, {"01:158", "01:31.5", "1234:5678"}},
+    };
+    for (const char* monitor : {"", "3840x2160", "1024x768"})
+        for (const auto& label : labels)
+            for (const bool fits : {true, false})
+                for (const QString& text : fits ? label.texts : label.tooWide)
+                    QTest::addRow("%s %s \"%s\"", *monitor ? monitor : "design size", label.control, qPrintable(text))
+                        << QString(monitor) << QString(label.control) << text << fits;
+}
+
+// The texts the bout writes, and the fixed titles, stand whole in their labels at any size: those that fit are
+// drawn at the label's own font, the others as large as fits.
+void DisplayScalingTest::everyTextIsDrawnWhole()
+{
+    QFETCH(QString, monitor);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    if (monitor.isEmpty()) {
+        if (display().isFullScreen())
+            normalWindow();
+        display().show();
+    } else {
+        fullScreenOn(monitor);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    auto* label = display().findChild<Label*>(control);
+    QVERIFY(label);
+    label->setCaption(text);
+    const InkAtEdges ink = inkAtEdges(*label);
+    QCOMPARE(ink.outside, 0);
+    QCOMPARE(label->drawnFont().pixelSize() == label->font().pixelSize(), fits);
+    if (!fits)
+        QVERIFY2(ink.gap <= kLargestGap, qPrintable(QString::number(ink.gap)));
 }
 
 int main(int argc, char* argv[])
