@@ -11,7 +11,8 @@
 //     round trip after the flush); with the display at its design size, then full screen;
 //   - the round trip alone (a 1 x 1 grab of the screen), which every row above includes;
 //   - going full screen: from showFullScreen() until the window covers the screen and every label has painted at
-//     the new size, flushed and taken by the server, the window manager's part included.
+//     the new size, flushed and taken by the server, the window manager's part included; beside it, painting the
+//     whole full-screen window again once it is laid out.
 // Also prints how many of the display's widgets one write repainted, and the full-screen rows once more with the
 // labels not marked opaque, as they were before. Prints figures only; it asserts nothing.
 #include "controls/label.h"
@@ -145,8 +146,12 @@ int main(int argc, char* argv[])
     writeRows("design size");
 
     // Only paints at the full-screen size count: the watch starts again whenever the window is resized.
-    const ResizeWatch resized(&display, [&watch] { watch.clear(); });
-    std::vector<double> toFullScreen;
+    std::chrono::steady_clock::time_point resizedAt;
+    const ResizeWatch resized(&display, [&watch, &resizedAt] {
+        watch.clear();
+        resizedAt = std::chrono::steady_clock::now();
+    });
+    std::vector<double> toFullScreen, untilResized;
     for (int i = -1; i < switches; ++i) {
         display.showNormal();
         runUntil([&] { return !display.isFullScreen() && display.contentScale() == 1.0; });
@@ -161,11 +166,19 @@ int main(int argc, char* argv[])
         roundTrip(screen);
         const auto end = std::chrono::steady_clock::now();
         timedOut |= !shown;
-        if (i >= 0)
+        if (i >= 0) {
             toFullScreen.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            untilResized.push_back(std::chrono::duration<double, std::milli>(resizedAt - start).count());
+        }
     }
     QTest::qWait(200);
     printRow("going full screen until every label is painted on the server", Stats::of(toFullScreen));
+    printRow("  of which until the window system resized the window", Stats::of(untilResized));
+    printRow("  beside it: painting the whole window again, once laid out",
+             timeEachCall(switches, 2, [](int) {}, [&] {
+                 display.repaint();
+                 roundTrip(screen);
+             }));
     std::printf("\n");
 
     writeRows("full screen");
