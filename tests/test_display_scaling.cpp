@@ -166,7 +166,8 @@ void DisplayScalingTest::fullScreenScalesEveryControl()
     const QPointF offset((client.width() - kDesignClient.width() * s) / 2,
                          (client.height() - kDesignClient.height() * s) / 2);
     QVERIFY(within(window.contentScale(), s, 1e-9));
-    QVERIFY(within(window.contentOffset().x(), offset.x(), 1e-6) && within(window.contentOffset().y(), offset.y(), 1e-6));
+    QVERIFY(within(window.contentOffset().x(), offset.x(), 1e-6));
+    QVERIFY(within(window.contentOffset().y(), offset.y(), 1e-6));
 
     const auto* widget = window.findChild<QWidget*>(control);
     QVERIFY(widget);
