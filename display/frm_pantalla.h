@@ -3,9 +3,11 @@
 
 #include "controls/form_builder.h"
 
+#include <QPointF>
 #include <QWidget>
 
 class FullScreen;
+class FullScreenLayout;
 class Label;
 class Picture;
 
@@ -40,10 +42,16 @@ public:
     // Full screen on a monitor, beside the window the layout describes: F11, Esc and a double-click reach it.
     FullScreen& fullScreen() const { return *fullScreen_; }
 
+    // In full screen the content is scaled by this factor to fill the screen and moved by this offset to
+    // centre it (logical pixels); anywhere else they are 1 and none, and every control is at its design place.
+    double contentScale() const;
+    QPointF contentOffset() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FormControls form_;
     FullScreen* fullScreen_ = nullptr;
+    FullScreenLayout* fullScreenLayout_ = nullptr;
 };
