@@ -125,12 +125,14 @@ void ScreenMonitorsFullScreenTest::displayGesturesGoInAndOutOnItsMonitor()
     const QStringList looks = displayLooks(display);
 
     perform(display, in);
-    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, monitor), describe(display), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, monitor) && contentFits(display, monitor), describe(display),
+                              kPatience);
     QCOMPARE(displayLooks(display), looks);
 
     perform(display, out);
     QTRY_VERIFY2_WITH_TIMEOUT(normalWholeInside(display, monitor) && display.geometry() == before, describe(display),
                               kPatience);
+    QVERIFY(contentFits(display, QRect()));
     QCOMPARE(displayLooks(display), looks);
     QCOMPARE(f.applicationEnds, 0);
 

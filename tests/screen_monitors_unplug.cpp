@@ -52,6 +52,7 @@ void ScreenMonitorsUnplugTest::unpluggedItStepsAsideAndComesBack()
 
     QVERIFY(Monitors::unplugRight());
     QTRY_VERIFY2_WITH_TIMEOUT(normalWholeInside(display, Monitors::kLeft), describe(display), kPatience);
+    QVERIFY(contentFits(display, QRect()));
     // The design size, in the middle of the remaining monitor, and behind the console.
     QCOMPARE(display.size(), QSize(1323, 687));
     QCOMPARE(display.geometry().center(), Monitors::kLeft.center());
@@ -61,7 +62,8 @@ void ScreenMonitorsUnplugTest::unpluggedItStepsAsideAndComesBack()
     QCOMPARE(displayLooks(display), looks);
 
     QVERIFY(Monitors::plugRight());
-    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight) && contentFits(display, Monitors::kRight),
+                              describe(display), kPatience);
     QCOMPARE(frameOf(console), consolePlace);
     QVERIFY(consoleSeen(console));
     QCOMPARE(displayLooks(display), looks);
@@ -87,7 +89,8 @@ void ScreenMonitorsUnplugTest::aNewMonitorWhereTheLostOneWasTakesItBack()
 
     const QRect smallProjector(1920, 0, 1024, 768);
     QVERIFY(Monitors::plugRight(smallProjector));
-    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, smallProjector), describe(display), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, smallProjector) && contentFits(display, smallProjector),
+                              describe(display), kPatience);
 }
 
 void ScreenMonitorsUnplugTest::aNormalWindowOnTheLostMonitorMovesWholeAndStaysANormalWindow()
@@ -159,7 +162,8 @@ void ScreenMonitorsUnplugTest::fiftyUnplugsDuringARunningBout()
             f.click("cmdIniciar");
         }
         QVERIFY(Monitors::plugRight());
-        QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight), describe(display), kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(coversExactly(display, Monitors::kRight) && contentFits(display, Monitors::kRight),
+                                  describe(display), kPatience);
         QVERIFY2(mirrorHolds(f), qPrintable(QStringLiteral("cycle %1, plugged back").arg(cycle)));
         QVERIFY(f.timerRunning());
     }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace WindowChecks {
 
@@ -48,6 +49,14 @@ inline bool coversExactly(const QWidget& window, const QRect& monitor)
 {
     return window.isFullScreen() && window.geometry() == monitor && frameOf(window) == monitor && window.screen() &&
            window.screen()->geometry() == monitor;
+}
+
+// The display's content scaled to fill the monitor (the design's 1323 x 687 fitted into it), or, with
+// `monitor` empty, at its design size as in any normal window.
+inline bool contentFits(const frmPantalla& display, const QRect& monitor)
+{
+    const double fitted = monitor.isEmpty() ? 1.0 : std::min(monitor.width() / 1323.0, monitor.height() / 687.0);
+    return qFuzzyCompare(display.contentScale(), fitted);
 }
 
 // A normal window, seen whole (frame included) on the monitor.
