@@ -15,7 +15,7 @@ class QWidget;
 
 class FullScreen : public QObject {
     Q_OBJECT
-  public:
+public:
     // Follows the monitors of the application for the window's lifetime.
     explicit FullScreen(QWidget& window);
 
@@ -31,7 +31,7 @@ class FullScreen : public QObject {
     // is not the other's, else the first monitor that is not the other's, else the other's own.
     QScreen* monitorBeside(const QWidget& other) const;
 
-  private:
+private:
     void rememberPlace();
     void goFullScreenOn(QScreen* monitor);
     QRect normalPlaceOn(const QScreen& monitor) const;

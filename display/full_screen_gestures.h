@@ -8,13 +8,13 @@ class QWidget;
 
 class FullScreenGestures : public QObject {
     Q_OBJECT
-  public:
+public:
     // Binds the keys to the window and watches the window and every control on it for double-clicks.
     FullScreenGestures(QWidget& window, FullScreen& fullScreen);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     FullScreen& fullScreen_;
 };

@@ -54,7 +54,7 @@ bool showDisplayAt(ConsoleFixture& f, const QPoint& frameTopLeft)
     const bool ok = QTest::qWaitFor(
         [&] { return display.isActiveWindow() && frameOf(display).topLeft() == frameTopLeft; }, kPatience);
     if (!ok)
-        qWarning() << "display" << display.isActiveWindow() << frameOf(display) << display.geometry();
+        qWarning("the display did not come to the place it was dragged to: %s", describe(display).constData());
     return ok;
 }
 
@@ -71,7 +71,7 @@ Q_DECLARE_METATYPE(Gesture)
 
 class ScreenMonitorsFullScreenTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { setUpApplication(); }
     void init() { QVERIFY(Monitors::plugRight()); }
     void cleanup() { QVERIFY(Monitors::plugRight()); }

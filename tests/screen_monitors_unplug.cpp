@@ -29,7 +29,7 @@ bool setUpVenue(ConsoleFixture& f)
 
 class ScreenMonitorsUnplugTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { setUpApplication(); }
     void init() { QVERIFY(Monitors::plugRight()); }
     void cleanup() { QVERIFY(Monitors::plugRight()); }
