@@ -94,6 +94,9 @@ public:
     // lifecycle (layout.cpp)
     void Form_QueryUnload();
 
+    // full_screen_key.cpp: F11 on the console puts the display full screen on the projector's monitor, and back.
+    void toggleDisplayFullScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -101,6 +104,7 @@ private:
     void bindControls();
     void bindSides();
     void connectEvents();
+    void bindFullScreenKey();
 
     // Both windows are created on first use and live as long as the console.
     frmPantalla& ensureDisplay();

@@ -146,6 +146,7 @@ frmKumite::frmKumite(MessageBox& messages, QWidget* parent) : QWidget(parent), m
     bindSides();
     connectEvents();
     installKeyMap(*this);
+    bindFullScreenKey();
     cmdIniciar->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include "controls/application_end.h"
 #include "controls/label.h"
 #include "controls/picture.h"
+#include "display/full_screen.h"
+#include "display/full_screen_gestures.h"
 #include "full_screen_layout.h"
 
 #include <QCloseEvent>
@@ -65,6 +67,9 @@ frmPantalla::frmPantalla()
 #undef BIND
     connect(lblPunto, &Label::changed, this, &frmPantalla::lblPunto_Change, Qt::DirectConnection);
     fullScreenLayout_ = new FullScreenLayout(this, form_, layout(), QSize(twips(kClientWidth), twips(kClientHeight)));
+
+    fullScreen_ = new FullScreen(*this);
+    new FullScreenGestures(*this, *fullScreen_);
 }
 
 double frmPantalla::contentScale() const

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QWidget>
 
+class FullScreen;
 class FullScreenLayout;
 class Label;
 class Picture;
@@ -38,6 +39,9 @@ public:
     // The display's label with the name of a mirrored console label.
     Label* mirrorOf(const QString& consoleLabelName) const;
 
+    // Full screen on a monitor, beside the window the layout describes: F11, Esc and a double-click reach it.
+    FullScreen& fullScreen() const { return *fullScreen_; }
+
     // In full screen the content is scaled by this factor to fill the screen and moved by this offset to
     // centre it (logical pixels); anywhere else they are 1 and none, and every control is at its design place.
     double contentScale() const;
@@ -48,5 +52,6 @@ protected:
 
 private:
     FormControls form_;
+    FullScreen* fullScreen_ = nullptr;
     FullScreenLayout* fullScreenLayout_ = nullptr;
 };

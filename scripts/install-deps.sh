@@ -11,6 +11,10 @@ ZANTORO_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth
 # build time (the package depends on its run-time half, libqt6svg6); lintian, appstream, desktop-file-utils: the
 # checks the Debian package must pass (Debian's package checker, the AppStream and the menu-entry validators).
 ZANTORO_PACKAGES+=(qt6-svg-dev lintian appstream desktop-file-utils)
+# openbox: a real window manager for the screen tests of full screen (full screen, maximising and activation are
+# a window manager's to grant); x11-xserver-utils: xrandr, which gives those tests two monitors and unplugs and
+# plugs one mid-test.
+ZANTORO_PACKAGES+=(openbox x11-xserver-utils)
 
 missing=()
 for package in "${ZANTORO_PACKAGES[@]}"; do
