@@ -212,7 +212,7 @@ class RandomSequence {
     QString wellFormed(const QString& box)
     {
         static const QStringList minutes = {"00", "00", "01", "02"};
-        static const QStringList seconds = {"00", "05", "10", "15", "16", "20", "30", "45", "59"};
+        static const QStringList seconds = {"00", "05", "10", "15", "16", "20", "30", "45", "59", "60"};
         static const QStringList steps = {"1", "5", "10", "15", "30", "59"};
         static const QStringList logs = {"", " / YUKO", " / IPPON / WAZA-ARI", "IPPON", "I"};
         const QStringList& choices = box == "txtMin"     ? minutes
