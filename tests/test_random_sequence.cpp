@@ -12,8 +12,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -30,6 +33,17 @@ constexpr std::size_t kEventsShownOnFailure = 40;
 constexpr int kTickShare = 45;       // per cent of the events while the clock runs
 constexpr int kWellFormedShare = 60; // per cent of the typed texts that an operator means
 constexpr int kRareOdds = 5;         // a reset, or a stop of the running clock, is kept one time in this many
+
+// The function keys and the buttons they click, as the operator's key table has them; F11 is the display's
+// full screen and changes no field.
+constexpr std::pair<Qt::Key, const char*> kKeys[] = {
+    {Qt::Key_F1, "cmdAoYuko"},     {Qt::Key_F2, "cmdAoWazaAri"},  {Qt::Key_F3, "cmdAoIppon"},
+    {Qt::Key_F4, "cmdAnularAo"},   {Qt::Key_F5, "cmdSenshuao"},   {Qt::Key_F6, "cmdSenshuaca"},
+    {Qt::Key_F7, "cmdAcaYuko"},    {Qt::Key_F8, "cmdAcaWazaAri"}, {Qt::Key_F9, "cmdAcaIppon"},
+    {Qt::Key_F10, "cmdAnularAka"}, {Qt::Key_F11, nullptr},        {Qt::Key_F12, "cmdIniciar"},
+};
+// Per cent of the events that press a function key. None until the console has its key map.
+constexpr int kKeyShare = 0;
 
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
@@ -84,6 +98,7 @@ struct Controls {
     std::array<Button*, 20> penalties{};
     std::array<TextBox*, 2> logs{};
     QList<Button*> buttons; // every button of the console
+    QList<std::pair<Button*, BoutModel::Reach>> reach;
     QHash<QString, TextBox*> boxes;
 };
 
@@ -132,6 +147,11 @@ class RandomSequence {
         f_.reset();
         f_ = std::make_unique<ConsoleFixture>();
         f_->console().show();
+        if (kKeyShare > 0) { // keys reach only the window that has the keyboard focus
+            f_->console().activateWindow();
+            if (!QTest::qWaitForWindowActive(&f_->console()))
+                qFatal("the console never took the keyboard focus");
+        }
         model_ = BoutModel();
         c_ = Controls();
         for (int i = 0; i < BoutModel::kMirroredCount; ++i)
@@ -139,6 +159,8 @@ class RandomSequence {
         for (int i = 0; i < 20; ++i)
             c_.penalties[i] = f_->console().findChild<Button*>(BoutModel::kPenaltyNames[i]);
         c_.buttons = f_->console().findChildren<Button*>();
+        for (Button* button : c_.buttons)
+            c_.reach.append({button, BoutModel::reachOf(button->objectName())});
         for (const QString& name : kTextBoxes)
             c_.boxes[name] = dynamic_cast<TextBox*>(f_->widget(name));
         c_.logs = {c_.boxes["txtAca"], c_.boxes["txtAo"]};
@@ -191,6 +213,8 @@ class RandomSequence {
         }
         if (kind < 25)
             return clickDeadButton();
+        if (kind < 25 + kKeyShare)
+            return pressKey();
         return clickLiveButton();
     }
 
@@ -220,6 +244,31 @@ class RandomSequence {
                                      : box == "txtSeg"   ? steps
                                                          : logs;
         return choices[pick(int(choices.size()))];
+    }
+
+    // A function key, pressed into the window that has the keyboard focus: it acts as a click on its button
+    // where a click could act, and not at all otherwise; held down, its auto-repeat adds nothing.
+    QString pressKey()
+    {
+        const auto& [key, button] = kKeys[pick(int(std::size(kKeys)))];
+        QWindow* window = QGuiApplication::focusWindow();
+        if (!window)
+            failure_ = QStringLiteral("no window has the keyboard focus");
+        else
+            pressAndRelease(window, key, oneIn(4) ? 2 : 0);
+        if (button)
+            model_.click(button);
+        return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
+    }
+
+    // A key as the window system delivers it, shortcuts first; held down, it repeats its press. Unlike
+    // QTest::keyClick this runs no event loop, so the real Timer1 cannot tick in between.
+    static void pressAndRelease(QWindow* window, Qt::Key key, int autoRepeats)
+    {
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+        for (int repeat = 0; repeat < autoRepeats; ++repeat)
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
     }
 
     // A click on a shown button that cannot act must change nothing.
@@ -366,8 +415,8 @@ class RandomSequence {
     // What the operator can click is what the rules leave open.
     std::optional<QString> checkReach() const
     {
-        for (Button* button : c_.buttons) {
-            const bool expected = model_.clickable(button->objectName());
+        for (const auto& [button, reach] : c_.reach) {
+            const bool expected = model_.open(reach);
             if (live(button) != expected)
                 return differs(button->objectName() + " clickable", !expected, expected);
         }

@@ -454,30 +454,52 @@ void BoutModel::tick()
 
 // ---- what the operator can reach ----
 
-bool BoutModel::clickable(const QString& name) const
+BoutModel::Reach BoutModel::reachOf(const QString& name)
 {
     const qsizetype penalty = kPenaltyNames.indexOf(name);
     for (int s = 0; s < 2; ++s) {
         const SideFacts& facts = kSides[s];
-        const bool inSideFrame = name == facts.cancelButton || name == facts.pointButtons[0] ||
-                                 name == facts.pointButtons[1] || name == facts.pointButtons[2] ||
-                                 (penalty >= 0 && penalty / kPenaltiesPerSide == s) || (s == Aka && name == "lblAca");
-        if (inSideFrame)
-            return sides[s].frameEnabled;
+        if (name == facts.cancelButton || name == facts.pointButtons[0] || name == facts.pointButtons[1] ||
+            name == facts.pointButtons[2] || (penalty >= 0 && penalty / kPenaltiesPerSide == s) ||
+            (s == Aka && name == "lblAca"))
+            return s == Aka ? Reach::AkaFrame : Reach::AoFrame;
     }
     if (name == "cmdIniciar")
-        return startEnabled;
+        return Reach::Start;
     if (name == "cmdOki")
-        return timeFrameEnabled;
+        return Reach::TimeFrame;
     if (name == "cmdRevision")
+        return Reach::Review;
+    if (name == "Command1" || name == "cmdPantalla" || name == "cmdSenshuaca" || name == "cmdSenshuao" ||
+        name == "cmdPlus" || name == "cmdMinus")
+        return Reach::Always;
+    return Reach::Never; // the foul buttons and the winner panel's button are never shown
+}
+
+bool BoutModel::open(Reach reach) const
+{
+    switch (reach) {
+    case Reach::AkaFrame:
+        return sides[Aka].frameEnabled;
+    case Reach::AoFrame:
+        return sides[Ao].frameEnabled;
+    case Reach::Start:
+        return startEnabled;
+    case Reach::TimeFrame:
+        return timeFrameEnabled;
+    case Reach::Review:
         return reviewVisible;
-    return name == "Command1" || name == "cmdPantalla" || name == "cmdSenshuaca" || name == "cmdSenshuao" ||
-           name == "cmdPlus" || name == "cmdMinus";
+    case Reach::Always:
+        return true;
+    case Reach::Never:
+        return false;
+    }
+    return false;
 }
 
 bool BoutModel::click(const QString& name)
 {
-    if (!clickable(name))
+    if (!open(reachOf(name)))
         return false;
     for (int s = 0; s < 2; ++s) {
         const SideIndex side = SideIndex(s);

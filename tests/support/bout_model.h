@@ -79,7 +79,10 @@ class BoutModel {
     // A click on a control: a button by name, or "lblAca". Returns false when the click cannot act (hidden,
     // disabled, or in a closed frame), and then nothing changes.
     bool click(const QString& name);
-    bool clickable(const QString& name) const;
+    // Where a control sits decides when it can be clicked.
+    enum class Reach { AkaFrame, AoFrame, Start, TimeFrame, Review, Always, Never };
+    static Reach reachOf(const QString& name);
+    bool open(Reach reach) const;
     // The operator leaves this text in a box; false when the box cannot take the keyboard.
     bool type(const QString& box, const QString& text);
     bool typeable(const QString& box) const;
