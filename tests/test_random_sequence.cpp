@@ -181,6 +181,7 @@ class RandomSequence {
         tally_.resets += t.resets;
         tally_.refusals += t.refusals;
         tally_.frozenTicks += t.frozenTicks;
+        tally_.withdrawalsWhileRunning += t.withdrawalsWhileRunning;
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -524,10 +525,12 @@ int main(int argc, char* argv[])
     std::printf("clean: %ld events in %.1f s\n", events, seconds);
     const BoutModel::Tally t = sequence.finalTally();
     std::printf("exercised: %ld warnings, %ld time ups, %ld decisions, %ld wins by 8, %ld disqualifications, "
-                "%ld withdrawals, %ld cancels (%ld of typed logs), %ld reviews, %ld resets, %ld refused times, "
+                "%ld withdrawals (%ld with the clock running), %ld cancels (%ld of typed logs), %ld reviews, %ld "
+                "resets, %ld refused times, "
                 "%ld ticks on a text the clock cannot count\n",
-                t.warnings, t.timeUps, t.decisions, t.leadWins, t.disqualifications, t.withdrawals, t.cancels,
-                t.typedLogCancels, t.reviews, t.resets, t.refusals, t.frozenTicks);
+                t.warnings, t.timeUps, t.decisions, t.leadWins, t.disqualifications, t.withdrawals,
+                t.withdrawalsWhileRunning, t.cancels, t.typedLogCancels, t.reviews, t.resets, t.refusals,
+                t.frozenTicks);
     if (events >= kMemoryMark)
         std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld events, growth %ld KiB\n",
                     sequence.residentAtMark(), kMemoryMark, resident, events, resident - sequence.residentAtMark());

@@ -289,6 +289,8 @@ void BoutModel::togglePenalty(const Penalty& p)
             declareWinner(other(p.side));
         } else {
             ++tally.withdrawals;
+            if (timerRunning)
+                ++tally.withdrawalsWhileRunning; // after a review of a running clock: it runs on under "Iniciar"
             tipoColour = facts.actionColour;
             writeCaption(Tipo, "-");
             startCaption = "Iniciar";

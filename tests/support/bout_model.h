@@ -71,7 +71,8 @@ class BoutModel {
     // What happened in the bout so far, for the run's summary of what it exercised.
     struct Tally {
         long warnings = 0, timeUps = 0, decisions = 0, leadWins = 0, disqualifications = 0, withdrawals = 0,
-             cancels = 0, typedLogCancels = 0, reviews = 0, resets = 0, refusals = 0, frozenTicks = 0;
+             cancels = 0, typedLogCancels = 0, reviews = 0, resets = 0, refusals = 0, frozenTicks = 0,
+             withdrawalsWhileRunning = 0;
     };
     Tally tally;
 
