@@ -40,10 +40,13 @@ constexpr std::pair<Qt::Key, const char*> kKeys[] = {
     {Qt::Key_F1, "cmdAoYuko"},     {Qt::Key_F2, "cmdAoWazaAri"},  {Qt::Key_F3, "cmdAoIppon"},
     {Qt::Key_F4, "cmdAnularAo"},   {Qt::Key_F5, "cmdSenshuao"},   {Qt::Key_F6, "cmdSenshuaca"},
     {Qt::Key_F7, "cmdAcaYuko"},    {Qt::Key_F8, "cmdAcaWazaAri"}, {Qt::Key_F9, "cmdAcaIppon"},
-    {Qt::Key_F10, "cmdAnularAka"}, {Qt::Key_F11, nullptr},        {Qt::Key_F12, "cmdIniciar"},
+    {Qt::Key_F10, "cmdAnularAca"}, {Qt::Key_F11, nullptr},        {Qt::Key_F12, "cmdIniciar"},
 };
-// Per cent of the events that press a function key. None until the console has its key map.
-constexpr int kKeyShare = 0;
+// Keys reach only a window that is active. An active console is also exposed, and then every click repaints
+// at once, several times slower: one console in this many is shown active and gets function keys among its
+// events (the first one, so that a short run has keys too); the others are shown without the keyboard focus.
+constexpr long kActiveConsoleEvery = 5;
+constexpr int kKeyShare = 0; // per cent of an active console's events; 0 until the console has its key map
 
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
@@ -132,6 +135,7 @@ class RandomSequence {
     }
 
     long residentAtMark() const { return residentAtMark_; }
+    long keysPressed() const { return keys_; }
     const std::deque<QString>& lastEvents() const { return last_; }
     BoutModel::Tally finalTally()
     {
@@ -147,7 +151,8 @@ class RandomSequence {
         f_.reset();
         f_ = std::make_unique<ConsoleFixture>();
         f_->console().show();
-        if (kKeyShare > 0) { // keys reach only the window that has the keyboard focus
+        active_ = kKeyShare > 0 && consoles_++ % kActiveConsoleEvery == 0;
+        if (active_) {
             f_->console().activateWindow();
             if (!QTest::qWaitForWindowActive(&f_->console()))
                 qFatal("the console never took the keyboard focus");
@@ -214,7 +219,7 @@ class RandomSequence {
         }
         if (kind < 25)
             return clickDeadButton();
-        if (kind < 25 + kKeyShare)
+        if (active_ && kind < 25 + kKeyShare)
             return pressKey();
         return clickLiveButton();
     }
@@ -257,6 +262,7 @@ class RandomSequence {
             failure_ = QStringLiteral("no window has the keyboard focus");
         else
             pressAndRelease(window, key, oneIn(4) ? 2 : 0);
+        ++keys_;
         if (button)
             model_.click(button);
         return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
@@ -467,6 +473,9 @@ class RandomSequence {
     BoutModel model_;
     BoutModel::Tally tally_;
     std::optional<QString> failure_;
+    long consoles_ = 0;
+    long keys_ = 0;
+    bool active_ = false; // this console has the keyboard focus and takes keys
     std::deque<QString> last_;
     long residentAtMark_ = 0;
 };
@@ -531,6 +540,7 @@ int main(int argc, char* argv[])
                 t.warnings, t.timeUps, t.decisions, t.leadWins, t.disqualifications, t.withdrawals,
                 t.withdrawalsWhileRunning, t.cancels, t.typedLogCancels, t.reviews, t.resets, t.refusals,
                 t.frozenTicks);
+    std::printf("function keys pressed: %ld\n", sequence.keysPressed());
     if (events >= kMemoryMark)
         std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld events, growth %ld KiB\n",
                     sequence.residentAtMark(), kMemoryMark, resident, events, resident - sequence.residentAtMark());
