@@ -33,6 +33,7 @@ const std::vector<QRgb> kIconPalette = {
 
 // Bolt outline in final pixels: top edge, slant, notch right, long slant to the tip, notch left.
 // Horizontal edges sit where the outline pen covers whole pixel rows, so they stay crisp.
+// zantoro.svg carries the 32 pixel outline as the scalable artwork: change both together.
 QPolygonF boltShape(int size)
 {
     if (size == 16)

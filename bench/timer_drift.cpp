@@ -1,16 +1,19 @@
 // timer_drift: measures how exactly the match clock's timer keeps time.
 //
-// The scoreboard's match clock is a QTimer ("Timer1", Qt::PreciseTimer, 1000 ms periodic); every timeout
-// takes one second off the clock. This benchmark runs that timer next to a naive baseline (a 1000 ms
-// single-shot CoarseTimer re-armed in its own timeout) in one event loop, started at the same moment, and
-// reports how far each one's ticks fall from the ideal schedule (tick k at k * 1000 ms).
+// The scoreboard's match clock is the form timer "Timer1" (controls/timer: 1000 ms, woken by a
+// Qt::PreciseTimer re-armed for each tick on a schedule of its own); every timeout takes one second off the
+// clock. This benchmark runs that timer next to a plain periodic Qt::PreciseTimer QTimer (what Timer1 was
+// before its interval counted running time) and a naive baseline (a 1000 ms single-shot CoarseTimer re-armed
+// in its own timeout), all in one event loop, started at the same moment, and reports how far each one's
+// ticks fall from the ideal schedule (tick k at k * 1000 ms).
 //
 // Usage: timer_drift [--ticks N] [--condition idle|loaded|both]
 //   --ticks N       ticks per timer (default 180, a 3-minute senior bout)
 //   --condition C   idle, loaded (one busy-loop worker per online core) or both (default; idle then loaded)
 //
-// Prints figures only; it asserts nothing. Needs only Qt6::Core.
+// Prints figures only; it asserts nothing. Needs Qt6::Core and the form timer of zantoro_core.
 
+#include "controls/timer.h"
 #include "stats.h"
 
 #include <QByteArray>
@@ -49,12 +52,12 @@ constexpr double kNsPerMs = 1.0e6;
 constexpr int kMsPerSecond = 1000;
 constexpr int kSleepBaselineSteps = 200; // sleep_until noise baseline: number of steps ...
 constexpr int kSleepBaselineStepMs = 10; // ... and the length of each step
-constexpr int kTimersPerCondition = 2;   // precise + naive, side by side
+constexpr int kTimersPerCondition = 3;   // Timer1 + plain precise QTimer + naive, side by side
 constexpr unsigned kMinWorkers = 1;      // hardware_concurrency() may report 0
 constexpr int kSpinBatch = 4096;         // arithmetic iterations between checks of the stop flag
 constexpr std::uint64_t kLcgMul = 6364136223846793005ULL; // Knuth's MMIX LCG: cheap arithmetic to spin on
 constexpr std::uint64_t kLcgInc = 1442695040888963407ULL;
-constexpr const char* kPreciseTimerName = "Timer1"; // the match clock's object name in the app
+constexpr const char* kAppTimerName = "Timer1"; // the match clock's object name in the app
 
 const char* const kConditionIdle = "idle";
 const char* const kConditionLoaded = "loaded";
@@ -67,7 +70,8 @@ const char* const kConditionBoth = "both";
 class TickRecorder {
   public:
     enum class Kind {
-        Precise, // periodic Qt::PreciseTimer, as the app's match clock
+        App,     // the app's form timer, as the match clock Timer1
+        Precise, // periodic Qt::PreciseTimer QTimer
         Naive    // single-shot, default (coarse) type, re-armed in each of its own timeouts
     };
 
@@ -75,8 +79,12 @@ class TickRecorder {
         : m_kind(kind), m_ticks(ticks), m_onFinished(std::move(onFinished)) {
         m_tickTimesMs.reserve(static_cast<std::size_t>(ticks));
         m_timer.setInterval(kTickIntervalMs);
+        if (m_kind == Kind::App) {
+            m_appTimer.setObjectName(QString::fromLatin1(kAppTimerName));
+            QObject::connect(&m_appTimer, &Timer::timeout, &m_appTimer, [this] { onTimeout(); });
+            return;
+        }
         if (m_kind == Kind::Precise) {
-            m_timer.setObjectName(QString::fromLatin1(kPreciseTimerName));
             m_timer.setTimerType(Qt::PreciseTimer);
             m_timer.setSingleShot(false);
         } else {
@@ -89,12 +97,25 @@ class TickRecorder {
 
     void start() {
         m_clock.start();
-        m_timer.start();
+        if (m_kind == Kind::App)
+            m_appTimer.setEnabled(true);
+        else
+            m_timer.start();
     }
 
-    const char* name() const { return m_kind == Kind::Precise ? "precise" : "naive"; }
+    const char* name() const {
+        switch (m_kind) {
+        case Kind::App:
+            return kAppTimerName;
+        case Kind::Precise:
+            return "precise";
+        case Kind::Naive:
+            return "naive";
+        }
+        return "?";
+    }
     const char* timerTypeName() const {
-        switch (m_timer.timerType()) {
+        switch (m_kind == Kind::App ? m_appTimer.timerType() : m_timer.timerType()) {
         case Qt::PreciseTimer:
             return "PreciseTimer";
         case Qt::CoarseTimer:
@@ -104,7 +125,17 @@ class TickRecorder {
         }
         return "?";
     }
-    const char* modeName() const { return m_kind == Kind::Precise ? "periodic" : "1-shot re-armed"; }
+    const char* modeName() const {
+        switch (m_kind) {
+        case Kind::App:
+            return "own schedule";
+        case Kind::Precise:
+            return "periodic";
+        case Kind::Naive:
+            return "1-shot re-armed";
+        }
+        return "?";
+    }
     bool done() const { return static_cast<int>(m_tickTimesMs.size()) >= m_ticks; }
     const std::vector<double>& tickTimesMs() const { return m_tickTimesMs; }
 
@@ -115,6 +146,7 @@ class TickRecorder {
         m_tickTimesMs.push_back(nowMs);
         if (done()) {
             m_timer.stop();
+            m_appTimer.setEnabled(false);
             if (m_onFinished) m_onFinished();
         } else if (m_kind == Kind::Naive) {
             m_timer.start(); // naive re-arm: the next second starts counting only now
@@ -125,6 +157,7 @@ class TickRecorder {
     int m_ticks;
     std::function<void()> m_onFinished;
     QTimer m_timer;
+    Timer m_appTimer{kTickIntervalMs};
     QElapsedTimer m_clock;
     std::vector<double> m_tickTimesMs;
 };
@@ -216,6 +249,7 @@ TimerFigures computeFigures(const std::vector<double>& tickTimesMs) {
 
 struct ConditionResult {
     std::string condition;
+    TimerFigures app;
     TimerFigures precise;
     TimerFigures naive;
 };
@@ -238,13 +272,14 @@ void printTimerRow(const TickRecorder& r, const TimerFigures& f) {
                 f.intervalError.p99, f.intervalError.max);
 }
 
-void printTable(const TickRecorder& precise, const TimerFigures& pf, const TickRecorder& naive,
-                const TimerFigures& nf) {
+void printTable(const TickRecorder& app, const TimerFigures& af, const TickRecorder& precise,
+                const TimerFigures& pf, const TickRecorder& naive, const TimerFigures& nf) {
     std::printf("%-8s %-12s %-15s %5s %14s %10s | %-39s | %-29s\n", "", "", "", "", "", "",
                 "lateness vs ideal schedule (ms)", "interval error (ms)");
     std::printf("%-8s %-12s %-15s %5s %14s %10s | %9s %9s %9s %9s | %9s %9s %9s\n", "timer", "qt type",
                 "mode", "ticks", "bout (ms)", "drift (ms)", "min", "median", "p99", "max", "median", "p99",
                 "max");
+    printTimerRow(app, af);
     printTimerRow(precise, pf);
     printTimerRow(naive, nf);
     std::printf("  bout = time of tick N since start; drift = bout - N*%d ms; lateness = tick_k - k*%d ms\n"
@@ -253,7 +288,7 @@ void printTable(const TickRecorder& precise, const TimerFigures& pf, const TickR
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// One condition: optional load, sleep_until baseline, then both timers side by side in one event loop.
+// One condition: optional load, sleep_until baseline, then the three timers side by side in one event loop.
 // ---------------------------------------------------------------------------------------------------------
 ConditionResult runCondition(const std::string& condition, int ticks) {
     const bool loaded = (condition == kConditionLoaded);
@@ -273,27 +308,29 @@ ConditionResult runCondition(const std::string& condition, int ticks) {
     std::printf(
         "sleep_until baseline (%d ms x %d): wake-up lateness median %.3f ms, p99 %.3f ms, max %.3f ms\n",
         kSleepBaselineStepMs, kSleepBaselineSteps, sleepStats.median, sleepStats.p99, sleepStats.max);
-    std::printf("running both timers for %d ticks (~%d s)...\n", ticks,
+    std::printf("running the three timers for %d ticks (~%d s)...\n", ticks,
                 ticks * kTickIntervalMs / kMsPerSecond);
     std::fflush(stdout);
 
     QEventLoop loop;
     int timersDone = 0;
-    const auto quitWhenBothDone = [&loop, &timersDone] {
+    const auto quitWhenAllDone = [&loop, &timersDone] {
         if (++timersDone == kTimersPerCondition) loop.quit();
     };
-    TickRecorder precise(TickRecorder::Kind::Precise, ticks, quitWhenBothDone);
-    TickRecorder naive(TickRecorder::Kind::Naive, ticks, quitWhenBothDone);
+    TickRecorder app(TickRecorder::Kind::App, ticks, quitWhenAllDone);
+    TickRecorder precise(TickRecorder::Kind::Precise, ticks, quitWhenAllDone);
+    TickRecorder naive(TickRecorder::Kind::Naive, ticks, quitWhenAllDone);
 
     // Started back to back, each against its own QElapsedTimer started immediately before it.
+    app.start();
     precise.start();
     naive.start();
     loop.exec();
     load.reset(); // measurement over: stop and join the busy workers
 
-    ConditionResult result{condition, computeFigures(precise.tickTimesMs()),
+    ConditionResult result{condition, computeFigures(app.tickTimesMs()), computeFigures(precise.tickTimesMs()),
                            computeFigures(naive.tickTimesMs())};
-    printTable(precise, result.precise, naive, result.naive);
+    printTable(app, result.app, precise, result.precise, naive, result.naive);
     std::fflush(stdout);
     return result;
 }
@@ -306,8 +343,8 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Measures how exactly the match clock's timer (PreciseTimer, 1000 ms) keeps time, "
-                       "next to a naive re-armed single-shot baseline."));
+        QStringLiteral("Measures how exactly the match clock's timer Timer1 (1000 ms) keeps time, next to a "
+                       "periodic PreciseTimer QTimer and a naive re-armed single-shot baseline."));
     parser.addHelpOption();
     const QCommandLineOption ticksOption(QStringLiteral("ticks"),
                                          QStringLiteral("Ticks per timer (default %1).").arg(kDefaultTicks),
@@ -336,9 +373,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    std::printf("timer_drift: precise = QTimer \"%s\" (Qt::PreciseTimer, %d ms periodic); "
+    std::printf("timer_drift: %s = the app's form timer (%d ms, its own schedule, woken by a PreciseTimer); "
+                "precise = QTimer (Qt::PreciseTimer, %d ms periodic); "
                 "naive = %d ms single-shot QTimer (default type) re-armed in its own timeout\n",
-                kPreciseTimerName, kTickIntervalMs, kTickIntervalMs);
+                kAppTimerName, kTickIntervalMs, kTickIntervalMs, kTickIntervalMs);
     std::printf("online cores (hardware_concurrency): %u\n", std::thread::hardware_concurrency());
 
     std::vector<ConditionResult> results;
@@ -348,9 +386,10 @@ int main(int argc, char* argv[]) {
     std::printf("\nsummary (drift = tick N - N*%d ms; p99 = per-tick lateness vs ideal schedule)\n",
                 kTickIntervalMs);
     for (const auto& r : results) {
-        std::printf("%-6s  precise: drift %.3f ms, p99 %.3f ms | naive: drift %.3f ms, p99 %.3f ms\n",
-                    r.condition.c_str(), r.precise.driftMs, r.precise.lateness.p99, r.naive.driftMs,
-                    r.naive.lateness.p99);
+        std::printf("%-6s  %s: drift %.3f ms, p99 %.3f ms | precise: drift %.3f ms, p99 %.3f ms | naive: drift "
+                    "%.3f ms, p99 %.3f ms\n",
+                    r.condition.c_str(), kAppTimerName, r.app.driftMs, r.app.lateness.p99, r.precise.driftMs,
+                    r.precise.lateness.p99, r.naive.driftMs, r.naive.lateness.p99);
     }
     std::fflush(stdout);
     return 0;

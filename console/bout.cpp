@@ -6,16 +6,16 @@
 #include "controls/label.h"
 #include "controls/message_box.h"
 #include "controls/text_box.h"
+#include "controls/timer.h"
 #include "scoreboard/number_text.h"
 
 namespace {
-
 
 const QString kReviewText = QStringLiteral("Ha solicitado revision de los puntos de la pelea");
 const QString kReviewTitle = QStringLiteral("Puntos");
 
 // Every write in a fixed order: the display follows the mirrored captions as they are written.
-// The clock, the start/stop button's caption and colour and the side frames are left as they are.
+// Whether the clock runs, the start/stop button's caption and colour and the side frames are left as they are.
 void resetConsole(const frmKumite& console)
 {
     const Side& aka = console.aka();
@@ -34,6 +34,7 @@ void resetConsole(const frmKumite& console)
     console.fraTiempo->setEnabled(true);
     // The typed bout time as it stands, unchecked: the tick copes with whatever the boxes hold.
     console.lblTiempo->setCaption(console.txtMin->text() + u':' + console.txtSegus->text());
+    console.Timer1->restartInterval(); // a new bout time begins on a full second
     for (const Side* side : {&aka, &ao})
         for (Button* penalty : side->penaltyButtons)
             penalty->setBackColor(BoutTexts::kPenaltyNotGiven);

@@ -12,8 +12,6 @@
 
 namespace {
 // The clock's notices on the indicator, in its neutral colour.
-const QString kWarningTime = QStringLiteral("00:00:15");
-const QString kTimeUpTime = QStringLiteral("00:00:00");
 const QString kWarning = QStringLiteral("ATOSHI BARAKU");
 const QString kTimeUp = QStringLiteral("TIEMPO");
 const QString kFinished = QStringLiteral("FINALIZADO");
@@ -118,13 +116,13 @@ void stepSeconds(frmKumite& console, int direction)
 void frmKumite::Timer1_Timer()
 {
     // A text the countdown cannot read stays as it is; the clock keeps ticking until someone mends it.
-    const std::optional<QString> next = countDownOneSecond(lblTiempo->caption());
+    const std::optional<ClockStep> next = countDownOneSecond(lblTiempo->caption());
     if (!next)
         return;
-    lblTiempo->setCaption(clockPart(*next));
-    if (*next == kWarningTime)
+    lblTiempo->setCaption(next->clock);
+    if (next->warning)
         showClockNotice(board(), BoutTexts::kDash, kWarning);
-    if (*next == kTimeUpTime) {
+    if (next->timeUp) {
         Timer1->setEnabled(false);
         cmdIniciar->setCaption(kTimeUpCaption);
         showClockNotice(board(), kTimeUp, kFinished);
@@ -151,9 +149,10 @@ void frmKumite::cmdOki_Click()
         refuseTime(*this);
         return;
     }
-    if (!seconds.startsWith(u'-') && seconds.size() == 2 && minutes.size() == 2)
+    if (!seconds.startsWith(u'-') && seconds.size() == 2 && minutes.size() == 2) {
         lblTiempo->setCaption(minutes + u':' + seconds);
-    else
+        Timer1->restartInterval(); // a new bout time begins on a full second
+    } else
         refuseTime(*this);
 }
 

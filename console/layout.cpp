@@ -2,6 +2,7 @@
 #include "frm_kumite.h"
 
 #include "console/frm_faltas.h"
+#include "console/key_map.h"
 #include "assets/assets.h"
 #include "controls/application_end.h"
 #include "controls/button.h"
@@ -144,6 +145,7 @@ frmKumite::frmKumite(MessageBox& messages, QWidget* parent) : QWidget(parent), m
     bindControls();
     bindSides();
     connectEvents();
+    installKeyMap(*this);
     cmdIniciar->setFocus();
 }
 
@@ -285,7 +287,7 @@ void frmKumite::connectEvents()
     for (const LabelEvent& event : changes)
         connect(event.label, &Label::changed, this, event.handler, Qt::DirectConnection);
     connect(lblAca, &Label::clicked, this, &frmKumite::lblAca_Click);
-    connect(Timer1, &QTimer::timeout, this, &frmKumite::Timer1_Timer);
+    connect(Timer1, &Timer::timeout, this, &frmKumite::Timer1_Timer);
 }
 
 void frmKumite::closeEvent(QCloseEvent* event)

@@ -1,4 +1,5 @@
 // A form picture: an image drawn stretched to the control. A missing image leaves the control blank.
+// A scalable (SVG) image is drawn at the control's own size, so it stays sharp at any size.
 #pragma once
 
 #include <QPixmap>
@@ -19,7 +20,7 @@ class Picture : public QWidget {
   private:
     QString imagePath_;
     bool hasImage_ = false;
-    // Only the image at the size it is drawn is kept, decoded once per size: the emblem's source is
-    // 960 x 960 and shown far smaller, in two windows.
+    // Only the image at the size it is drawn is kept, decoded (or rendered) once per size: the emblem's
+    // source is 960 x 960 and shown far smaller, in two windows.
     QPixmap drawn_;
 };

@@ -1,17 +1,73 @@
 #include "timer.h"
 
-Timer::Timer(int intervalMs, QObject* parent) : QTimer(parent)
-{
-    setTimerType(Qt::PreciseTimer);
-    setInterval(intervalMs);
-}
+#include <algorithm>
+#include <chrono>
+
+Timer::Timer(int intervalMs, QObject* parent)
+    : QObject(parent), interval_(std::chrono::milliseconds(intervalMs)), clock_(std::make_unique<SteadyTimeSource>()),
+      remaining_(interval_)
+{}
+
+Timer::~Timer() = default;
 
 void Timer::setEnabled(bool on)
 {
-    if (on == isActive())
+    if (on == running_)
         return;
-    if (on)
-        start();
-    else
-        stop();
+    running_ = on;
+    if (on) {
+        nextTick_ = clock_->now() + remaining_;
+        wakeForNextTick();
+    } else {
+        clock_->cancelWake();
+        // Negative when a tick was due but had not come yet: it comes at once on the resume. Never more than
+        // an interval, though the last tick may have been woken a little before its time.
+        remaining_ = std::min(nextTick_ - clock_->now(), interval_);
+    }
+}
+
+void Timer::start()
+{
+    restartInterval();
+    setEnabled(true);
+}
+
+void Timer::restartInterval()
+{
+    if (!running_) {
+        remaining_ = interval_;
+        return;
+    }
+    nextTick_ = clock_->now() + interval_;
+    wakeForNextTick();
+}
+
+int Timer::remainingTime() const
+{
+    const Nanoseconds left = running_ ? std::min(nextTick_ - clock_->now(), interval_) : remaining_;
+    if (left <= Nanoseconds::zero())
+        return 0;
+    return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+void Timer::setTimeSource(std::unique_ptr<TimeSource> source)
+{
+    const bool wasRunning = running_;
+    setEnabled(false);
+    clock_ = std::move(source);
+    setEnabled(wasRunning);
+}
+
+void Timer::wakeForNextTick()
+{
+    clock_->wakeAt(nextTick_, [this] { tick(); });
+}
+
+void Timer::tick()
+{
+    // The next deadline is set before the tick goes out, so a handler that stops or restarts the timer
+    // works on a consistent timer.
+    nextTick_ += interval_;
+    wakeForNextTick();
+    emit timeout();
 }

@@ -1,47 +1,62 @@
 #include "clock_text.h"
 
+#include <algorithm>
+
 namespace {
-std::optional<int> twoDigits(QStringView text)
+bool isDigits(QStringView text)
 {
-    if (text.size() != 2)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-QString twoDigitText(int value)
+bool isZero(QStringView digits)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0'; });
+}
+
+// The digits of a number above zero, less one, in as many digits as before.
+void decrement(QString& digits)
+{
+    for (qsizetype at = digits.size() - 1; at >= 0; --at) {
+        if (digits[at] != u'0') {
+            digits[at] = QChar(digits[at].unicode() - 1);
+            return;
+        }
+        digits[at] = u'9'; // borrow from the digit before
+    }
+}
+
+// The value written in at least as many digits as the field had before.
+QString fieldOf(int value, qsizetype width)
+{
+    return QString::number(value).rightJustified(width, u'0');
+}
+
+bool isFifteen(QStringView digits)
+{
+    return digits.endsWith(u"15") && isZero(digits.chopped(2));
 }
 } // namespace
 
-std::optional<QString> countDownOneSecond(const QString& clock)
+std::optional<ClockStep> countDownOneSecond(const QString& clock)
 {
-    if (clock.size() != 5 || clock[2] != u':')
+    const qsizetype colon = clock.indexOf(u':');
+    if (colon < 0)
         return std::nullopt;
-    const std::optional<int> readMinutes = twoDigits(QStringView(clock).left(2));
-    const std::optional<int> readSeconds = twoDigits(QStringView(clock).mid(3));
-    if (!readMinutes || !readSeconds)
+    QString minutes = clock.left(colon);
+    QString seconds = clock.mid(colon + 1);
+    if (!isDigits(minutes) || !isDigits(seconds))
         return std::nullopt;
-    int minutes = *readMinutes;
-    int seconds = *readSeconds;
-    if (minutes == 0 && seconds == 0)
-        seconds = 1; // minus one second, by its magnitude
-    else if (seconds > 0)
-        --seconds;
-    else {
-        --minutes;
-        seconds = 59;
-    }
-    return QStringLiteral("00:") + twoDigitText(minutes) + u':' + twoDigitText(seconds);
-}
 
-QString clockPart(const QString& timeOfDay)
-{
-    return timeOfDay.mid(3, 5);
+    const bool wasZero = isZero(minutes) && isZero(seconds);
+    if (wasZero)
+        seconds = fieldOf(1, seconds.size()); // minus one second, by its magnitude
+    else if (!isZero(seconds))
+        decrement(seconds);
+    else {
+        decrement(minutes);
+        seconds = fieldOf(59, seconds.size());
+    }
+    const bool lastMinute = isZero(minutes);
+    return ClockStep{minutes + u':' + seconds, lastMinute && isFifteen(seconds),
+                     !wasZero && lastMinute && isZero(seconds)};
 }

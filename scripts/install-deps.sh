@@ -7,6 +7,10 @@ set -euo pipefail
 # stand in for Arial and Arial Narrow; xvfb, xauth: the X server the screen tests paint on; ccache: fast
 # rebuilds between the normal and the sanitizer build and between runs.
 ZANTORO_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth ccache)
+# qt6-svg-dev: Qt SVG, which draws the splash's logo from the scalable icon and renders the icon theme's PNGs at
+# build time (the package depends on its run-time half, libqt6svg6); lintian, appstream, desktop-file-utils: the
+# checks the Debian package must pass (Debian's package checker, the AppStream and the menu-entry validators).
+ZANTORO_PACKAGES+=(qt6-svg-dev lintian appstream desktop-file-utils)
 
 missing=()
 for package in "${ZANTORO_PACKAGES[@]}"; do

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release --target zantoro
+cmake --build build-release --target zantoro zantoro_package_files
 (cd build-release && cpack -G DEB >/dev/null)
 ls build-release/zantoro_*.deb

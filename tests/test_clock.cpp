@@ -43,6 +43,8 @@ private slots:
     void pauseLosesNothing();
     void countsDownTextsPastFiftyNine_data();
     void countsDownTextsPastFiftyNine();
+    void typedOneDigitMinutesCountAfterReset();
+    void longestTypedFieldsCountDown();
 };
 
 void ClockTest::buttonStates_data()
@@ -305,7 +307,13 @@ void ClockTest::countsDownTextsPastFiftyNine_data()
     QTest::newRow("fraction stays") << "01:31.5" << 3 << "01:31.5" << "-";
     QTest::newRow("letter stays") << "1a:00" << 3 << "1a:00" << "-";
     QTest::newRow("empty stays") << "" << 3 << "" << "-";
-    QTest::newRow("one-digit seconds stay") << "01:0" << 3 << "01:0" << "-";
+    QTest::newRow("one-digit seconds count, widened by the borrow") << "01:0" << 3 << "00:57" << "-";
+    QTest::newRow("one-digit minutes, first tick") << "2:00" << 1 << "1:59" << "-";
+    QTest::newRow("one-digit minutes, warning") << "2:00" << 105 << "0:15" << "ATOSHI BARAKU";
+    QTest::newRow("one-digit minutes, last tick") << "2:00" << 120 << "0:00" << "FINALIZADO";
+    QTest::newRow("seconds past 99, first tick") << "01:120" << 1 << "01:119" << "-";
+    QTest::newRow("seconds past 99, last tick") << "01:120" << 180 << "00:000" << "FINALIZADO";
+    QTest::newRow("empty minutes stay") << ":00" << 3 << ":00" << "-";
 }
 
 void ClockTest::countsDownTextsPastFiftyNine()
@@ -322,6 +330,40 @@ void ClockTest::countsDownTextsPastFiftyNine()
     QCOMPARE(f.caption("lblTipo"), tipo);
     QCOMPARE(f.timerRunning(), tipo != "FINALIZADO");
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+// As a new operator would: "2" and "00" typed, then "NUEVO ENCUENTRO", which copies the boxes unchecked.
+void ClockTest::typedOneDigitMinutesCountAfterReset()
+{
+    ConsoleFixture f;
+    f.setText("txtMin", "2");
+    f.click("Command1");
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("2:00"));
+    f.click("cmdIniciar");
+    f.tick();
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("1:59"));
+    QCOMPARE(f.displayCaption("lblTiempo"), QStringLiteral("1:59"));
+    f.tick(119);
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("0:00"));
+    QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("FIN"));
+    QVERIFY(!f.timerRunning());
+}
+
+// A text box holds up to 32767 characters, and the reset copies them unchecked: the clock counts such a field
+// exactly, as digits, and the display follows.
+void ClockTest::longestTypedFieldsCountDown()
+{
+    ConsoleFixture f;
+    const int longest = 32767;
+    f.setText("txtMin", QString(longest, u'9'));
+    f.setText("txtSegus", QString(longest, u'0'));
+    f.click("Command1");
+    f.click("cmdIniciar");
+    f.tick(2);
+    const QString expected = QString(longest - 1, u'9') + u'8' + u':' + QString(longest - 2, u'0') + "58";
+    QCOMPARE(f.caption("lblTiempo"), expected);
+    QCOMPARE(f.displayCaption("lblTiempo"), expected);
+    QVERIFY(f.timerRunning());
 }
 
 QTEST_MAIN(ClockTest)

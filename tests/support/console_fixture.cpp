@@ -8,7 +8,9 @@
 #include "controls/timer.h"
 #include "display/frm_pantalla.h"
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 
 ConsoleFixture::ConsoleFixture()
 {
@@ -40,6 +42,24 @@ void ConsoleFixture::clickRepeatedly(const QString& name, int times)
 {
     for (int i = 0; i < times; ++i)
         click(name);
+}
+
+void ConsoleFixture::showActive()
+{
+    console_->show();
+    if (!QTest::qWaitForWindowExposed(console_.get()))
+        qFatal("the console was never shown");
+    console_->activateWindow();
+    if (!QTest::qWaitForWindowActive(console_.get()))
+        qFatal("the console never took the keyboard focus");
+}
+
+void ConsoleFixture::press(Qt::Key key)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        qFatal("no window has the keyboard focus");
+    QTest::keyClick(window, key);
 }
 
 void ConsoleFixture::tick(int times)

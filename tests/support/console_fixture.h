@@ -33,6 +33,11 @@ public:
     // A real mouse click in the middle of the control: a gated or disabled control ignores it.
     void click(const QString& name);
     void clickRepeatedly(const QString& name, int times);
+    // The console shown with the keyboard focus in its window, as the operator has it. Keys reach the
+    // console only while it is shown, and only one console may be shown at a time, or no key acts.
+    void showActive();
+    // A key pressed and released as the window system delivers it: into the window that has the focus.
+    void press(Qt::Key key);
     // Tick the clock handler directly; no test waits a second.
     void tick(int times = 1);
     // Both side frames open, as a pause, time up or a review leaves them.
