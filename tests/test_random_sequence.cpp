@@ -46,7 +46,7 @@ constexpr std::pair<Qt::Key, const char*> kKeys[] = {
 // at once, several times slower: one console in this many is shown active and gets function keys among its
 // events (the first one, so that a short run has keys too); the others are shown without the keyboard focus.
 constexpr long kActiveConsoleEvery = 5;
-constexpr int kKeyShare = 0; // per cent of an active console's events; 0 until the console has its key map
+constexpr int kKeyShare = 8; // per cent of an active console's events
 
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
@@ -150,13 +150,11 @@ class RandomSequence {
         addTally();
         f_.reset();
         f_ = std::make_unique<ConsoleFixture>();
-        f_->console().show();
-        active_ = kKeyShare > 0 && consoles_++ % kActiveConsoleEvery == 0;
-        if (active_) {
-            f_->console().activateWindow();
-            if (!QTest::qWaitForWindowActive(&f_->console()))
-                qFatal("the console never took the keyboard focus");
-        }
+        active_ = consoles_++ % kActiveConsoleEvery == 0;
+        if (active_)
+            f_->showActive();
+        else
+            f_->console().show();
         model_ = BoutModel();
         c_ = Controls();
         for (int i = 0; i < BoutModel::kMirroredCount; ++i)

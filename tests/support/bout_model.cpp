@@ -146,10 +146,6 @@ std::optional<BoutModel::Countdown> BoutModel::countDown(const QString& clock)
     const QString seconds = clock.mid(colon + 1);
     if (!isDigits(minutes) || !isDigits(seconds))
         return std::nullopt;
-    // TEMPORARY, until the countdown of every digit text lands: the clock counts only texts of two digits,
-    // a colon and two digits, and leaves every other one as it is.
-    if (minutes.size() != 2 || seconds.size() != 2)
-        return std::nullopt;
     Countdown next;
     if (allZero(minutes) && allZero(seconds)) {
         // Already at zero: one second past it, shown by its magnitude.
