@@ -45,8 +45,8 @@ constexpr std::pair<Qt::Key, const char*> kKeys[] = {
 // Keys reach only a window that is active. An active console is also exposed, and then every click repaints
 // at once, several times slower: one console in this many is shown active and gets function keys among its
 // events (the first one, so that a short run has keys too); the others are shown without the keyboard focus.
-constexpr long kActiveConsoleEvery = 5;
-constexpr int kKeyShare = 8; // per cent of an active console's events
+constexpr long kActiveConsoleEvery = 10;
+constexpr int kKeyShare = 15; // per cent of an active console's events
 
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
