@@ -1,19 +1,21 @@
 // The yardstick for bench/startup: the least a Qt Widgets program can show, one empty window, with the same
-// start-up probe as the application. With the probe in mode "sized" it shows two empty windows of the
+// start-up probe as the application. Given the argument "sized" it shows two empty windows of the
 // console's and the display's client sizes instead: what those two windows cost on their own.
-#include "app/startup_probe.h"
+#include "startup_probe.h"
 
 #include <QApplication>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    const std::vector<QSize> sizes = StartupProbe::mode() == "sized"
-                                         ? std::vector<QSize>{QSize(934, 627), QSize(1323, 687)}
-                                         : std::vector<QSize>{QSize(320, 240)};
+    const bool sized = argc == 2 && std::strcmp(argv[1], "sized") == 0;
+    int toolkitArgc = 1; // the argument is ours, not the toolkit's
+    QApplication app(toolkitArgc, argv);
+    const std::vector<QSize> sizes =
+        sized ? std::vector<QSize>{QSize(934, 627), QSize(1323, 687)} : std::vector<QSize>{QSize(320, 240)};
     std::vector<std::unique_ptr<QWidget>> windows;
     QList<QWidget*> watched;
     for (const QSize& size : sizes) {

@@ -1,14 +1,16 @@
 // startup: how fast the application paints its splash and how much memory it takes with the console and the
 // display shown, each beside a minimal Qt Widgets program (one empty window) measured in the same run.
 //
-// Usage: xvfb-run -a build/bench/startup [--runs N] [--app PATH] [--minimal PATH]
+// Usage: xvfb-run -a build/bench/startup [--runs N] [--probe PATH] [--minimal PATH]
 //   --runs N        launches of each program per figure (default 20, after one untimed launch of each)
-//   --app PATH      the application to measure (default: the one built beside this benchmark)
+//   --probe PATH    the application's start-up with the probe (default: zantoro_startup_probe built beside this)
 //   --minimal PATH  the yardstick (default: minimal_window built beside this benchmark)
 //
-// Start-up is the wall time from just before the process is spawned to the moment it reports, through the
-// opt-in probe (ZANTORO_STARTUP_PROBE), that its window has painted. Peak memory is the child's maximum
-// resident set (wait4's ru_maxrss) with the probe in mode "all": console and display opened and painted.
+// The application itself reads no switch: zantoro_startup_probe runs its start-up code, from the same
+// library, with a probe that reports when the windows have painted. Each program takes the probe's mode as
+// its one argument. Start-up is the wall time from just before the process is spawned to the moment it
+// reports that its window has painted. Peak memory is the child's maximum resident set (wait4's ru_maxrss)
+// in mode "all": console and display opened and painted.
 // A third figure, not a target, shows two empty windows of the console's and the display's sizes.
 // The programs are launched alternately, so slow spells of the machine fall on both. Prints figures only.
 #include "stats.h"
@@ -45,7 +47,6 @@ struct Launch {
 // Spawns the program with the probe in the given mode, waits for its report and its exit.
 std::optional<Launch> launch(const std::string& program, const char* probeMode)
 {
-    setenv("ZANTORO_STARTUP_PROBE", probeMode, 1);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return std::nullopt;
@@ -55,7 +56,7 @@ std::optional<Launch> launch(const std::string& program, const char* probeMode)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     // The programs' warnings (no XDG_RUNTIME_DIR under xvfb-run, say) would bury the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(probeMode), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
@@ -109,18 +110,18 @@ void printRow(const char* what, const Stats& stats, const char* unit)
 int main(int argc, char* argv[])
 {
     int runs = kDefaultRuns;
-    std::string app = ZANTORO_APP_PATH;
+    std::string app = ZANTORO_PROBE_PATH;
     std::string minimal = ZANTORO_MINIMAL_PATH;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--app")
+        else if (option == "--probe")
             app = argv[i + 1];
         else if (option == "--minimal")
             minimal = argv[i + 1];
     }
-    std::printf("startup: %d launches of each program per figure, alternating\n  app:     %s\n  minimal: %s\n\n", runs,
+    std::printf("startup: %d launches of each program per figure, alternating\n  probe:   %s\n  minimal: %s\n\n", runs,
                 app.c_str(), minimal.c_str());
 
     // One untimed launch of each: the first pays for loading the libraries from disk.

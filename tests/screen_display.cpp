@@ -49,7 +49,9 @@ void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt()
     f.click("cmdPantalla");
 
     frmPantalla& display = *console.display();
-    const QImage image = grabShown(display);
+    const QImage image = grabShown(display, [&](const QImage& shown) {
+        return countColour(shown, display.lblTiempo->geometry(), kGreen) > 10'000;
+    });
     QCOMPARE(image.size(), QSize(1323, 687));
 
     QVERIFY(countColour(image, display.lblPunto->geometry(), kRed) > 500);       // "AKA"

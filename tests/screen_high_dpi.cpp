@@ -4,6 +4,7 @@
 #include "controls/units.h"
 #include "display/frm_pantalla.h"
 #include "support/console_fixture.h"
+#include "support/screen_image.h"
 
 #include <QScreen>
 #include <QTest>
@@ -24,15 +25,6 @@ double edgeShare(const QImage& image, const QColor& solid)
                 ++edgePixels; // a shade between the green and the background
         }
     return solidPixels ? double(edgePixels) / double(solidPixels) : 1.0;
-}
-
-QImage shoot(QWidget& window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        qFatal("%s was never exposed", qPrintable(window.objectName()));
-    QTest::qWait(100);
-    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 QImage atOneScale(QWidget& control)
@@ -113,24 +105,29 @@ void HighDpiTest::consoleKeepsItsLayoutAtTwiceTheSize()
 {
     ConsoleFixture f;
     frmKumite& console = f.console();
-    const QImage image = shoot(console);
+    const QRect iniciar(console.cmdIniciar->mapTo(&console, QPoint(0, 0)) * 2, console.cmdIniciar->size() * 2);
+    const QPoint iniciarFill = iniciar.topLeft() + QPoint(8, 8);
+    const QImage image = grabShown(console, [&](const QImage& shown) {
+        return shown.size() == QSize(2 * 934, 2 * 627) && shown.pixelColor(iniciarFill) == QColor(0, 192, 0);
+    });
     QCOMPARE(image.size(), QSize(2 * 934, 2 * 627));
     // Logical geometry is the design's; on screen each control covers twice its place and size.
     QCOMPARE(console.cmdAcaIppon->geometry(), twipsRect(480, 960, 2655, 855));
     const QPoint ippon = console.cmdAcaIppon->mapTo(&console, QPoint(4, 4)) * 2;
     QCOMPARE(image.pixelColor(ippon), QColor(255, 0, 0));
-    const QRect iniciar(console.cmdIniciar->mapTo(&console, QPoint(0, 0)) * 2, console.cmdIniciar->size() * 2);
-    QCOMPARE(image.pixelColor(iniciar.topLeft() + QPoint(8, 8)), QColor(0, 192, 0));
+    QCOMPARE(image.pixelColor(iniciarFill), QColor(0, 192, 0));
     QCOMPARE(image.pixelColor(iniciar.bottomRight() - QPoint(8, 8)), QColor(0, 192, 0));
 }
 
 void HighDpiTest::displayTextStaysSharp()
 {
     frmPantalla display;
-    const QImage image = shoot(display);
-    QCOMPARE(image.size(), QSize(2 * 1323, 2 * 687));
     const QRect clock(display.lblTiempo->pos() * 2, display.lblTiempo->size() * 2);
     const QColor green(0, 128, 0);
+    const QImage image = grabShown(display, [&](const QImage& shown) {
+        return shown.size() == QSize(2 * 1323, 2 * 687) && countColour(shown, clock, green) > 40'000;
+    });
+    QCOMPARE(image.size(), QSize(2 * 1323, 2 * 687));
     const double sharp = edgeShare(image.copy(clock), green);
     const double single = edgeShare(atOneScale(*display.lblTiempo), green);
     qInfo("edge share of the clock: %.3f at twice the scale, %.3f at one", sharp, single);

@@ -267,7 +267,7 @@ void ClockTest::restartedAtZeroRunsOutAgain()
     ConsoleFixture f;
     runOut(f);
     f.click("cmdIniciar");
-    f.console().cmdIniciar->setEnabled(true); // as a review request leaves it
+    QVERIFY(f.requestReview());
     f.click("cmdIniciar");
     QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("YAME !!!"));
     f.tick();

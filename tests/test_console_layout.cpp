@@ -51,7 +51,8 @@ void ConsoleLayoutTest::opensReadyForABout()
     QVERIFY(!f.enabled("fraAo"));
     QVERIFY(f.enabled("fraTiempo"));
     QVERIFY(!f.timerRunning());
-    QCOMPARE(console.Timer1->objectName(), QStringLiteral("Timer1"));
+    // Found under its name among the window's children, and the very timer the clock's handlers use.
+    QCOMPARE(console.findChild<Timer*>(QStringLiteral("Timer1")), console.Timer1);
     QCOMPARE(console.Timer1->interval(), 1000);
     for (const char* hidden : {"cmdRevision", "fraResultado", "cmdFaltaAca", "cmdFaltaAo", "txtFaltaAca",
                                "txtFaltaAo", "Text1", "txtLlave"})
@@ -186,10 +187,11 @@ void ConsoleLayoutTest::focusOrder()
 void ConsoleLayoutTest::stackingPutsSenshuMarksInFrontOfNames()
 {
     ConsoleFixture f;
-    // children() lists siblings back to front.
+    // children() lists siblings back to front. A pair that are not siblings fails, rather than counting the
+    // one missing from the list as behind.
     const auto inFront = [&](const char* front, const char* back) {
         const QObjectList order = f.widget(front)->parentWidget()->children();
-        return order.indexOf(f.widget(front)) > order.indexOf(f.widget(back));
+        return order.contains(f.widget(back)) && order.indexOf(f.widget(front)) > order.indexOf(f.widget(back));
     };
     QVERIFY(inFront("lblSenshuaca", "lblCompetidorAca"));
     QVERIFY(inFront("lblSenshuaca", "lblGimnasioAca"));

@@ -56,7 +56,6 @@ void ControlsTest::captionWriteNotifiesBeforeReturning()
     Label label(QStringLiteral("design"));
     QStringList seen;
     connect(&label, &Label::changed, [&] { seen << label.caption(); });
-    QVERIFY(seen.isEmpty()); // building with a design caption is not a caption write
     label.setCaption(QStringLiteral("1"));
     QCOMPARE(seen, QStringList{"1"});
     label.setCaption(QStringLiteral("1")); // the same caption again still notifies
@@ -136,7 +135,8 @@ void ControlsTest::timerIsPreciseAndKeepsItsPhase()
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
     QVERIFY(!timer.enabled());
     timer.setEnabled(true);
-    QTest::qWait(50);
+    // Part of the second gone, so that a restart would show.
+    QTRY_VERIFY(timer.remainingTime() < 950);
     const int remaining = timer.remainingTime();
     timer.setEnabled(true); // enabling a running timer does not restart its second
     QVERIFY(timer.remainingTime() <= remaining);

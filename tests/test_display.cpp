@@ -66,8 +66,33 @@ QString randomEvent(ConsoleFixture& f, std::mt19937& random)
     return "click " + name;
 }
 
+// The display's indicator colours as its rule gives them, worked out apart from the display from the
+// captions the console writes: the rule runs on every lblPunto caption, with the lblTipo caption of that moment.
+class ExpectedIndicator {
+  public:
+    explicit ExpectedIndicator(frmKumite& console)
+    {
+        QObject::connect(console.lblPunto, &Label::changed, &receiver_,
+                         [this, &console] { apply(console.lblPunto->caption(), console.lblTipo->caption()); });
+    }
+    OleColor punto = kBlack; // the design colours, until the first lblPunto caption
+    OleColor tipo = kButtonText;
+
+  private:
+    void apply(const QString& who, const QString& what)
+    {
+        if (who == "AKA")
+            punto = kRed, tipo = kDarkRed;
+        if (who == "AO")
+            punto = kBlue, tipo = kDarkBlue;
+        if (who.startsWith(u'T') || what.startsWith(QStringLiteral("AT")))
+            punto = kButtonText, tipo = kButtonText;
+    }
+    QObject receiver_;
+};
+
 // What must hold after every event; empty when it does.
-QString brokenMirror(ConsoleFixture& f)
+QString brokenMirror(ConsoleFixture& f, const ExpectedIndicator& expected)
 {
     const frmPantalla* display = f.console().display();
     if (!display)
@@ -79,13 +104,13 @@ QString brokenMirror(ConsoleFixture& f)
     for (const auto& [name, colour] : kFixedColours)
         if (f.displayForeColor(name) != colour)
             return name + " changed colour on the display";
-    const QPair<OleColor, OleColor> indicator{f.displayForeColor("lblPunto"), f.displayForeColor("lblTipo")};
-    const QList<QPair<OleColor, OleColor>> ruleColours = {
-        {kBlack, kButtonText}, {kRed, kDarkRed}, {kBlue, kDarkBlue}, {kButtonText, kButtonText}};
-    if (!ruleColours.contains(indicator))
-        return QStringLiteral("the indicator shows colours %1 / %2, which no rule gives")
-            .arg(indicator.first.value(), 0, 16)
-            .arg(indicator.second.value(), 0, 16);
+    const OleColor punto = f.displayForeColor("lblPunto"), tipo = f.displayForeColor("lblTipo");
+    if (punto != expected.punto || tipo != expected.tipo)
+        return QStringLiteral("the indicator shows colours %1 / %2, the rule gives %3 / %4")
+            .arg(punto.value(), 0, 16)
+            .arg(tipo.value(), 0, 16)
+            .arg(expected.punto.value(), 0, 16)
+            .arg(expected.tipo.value(), 0, 16);
     return {};
 }
 
@@ -104,6 +129,8 @@ private slots:
     void opensWithItsDesignTextsAndColours();
     void colourRule_data();
     void colourRule();
+    void colourRuleThroughTheHandlers_data();
+    void colourRuleThroughTheHandlers();
     void copiesCaptionsOnly();
     void closingItEndsTheApplication();
     void clickOnItDoesNothing_data();
@@ -119,10 +146,11 @@ void DisplayTest::followsEveryOperatorEvent()
     for (int sequence = 0; sequence < kSequences; ++sequence) {
         ConsoleFixture f;
         f.console().show();
+        const ExpectedIndicator expected(f.console());
         QStringList done;
         for (int event = 0; event < kEvents; ++event) {
             done << randomEvent(f, random);
-            const QString broken = brokenMirror(f);
+            const QString broken = brokenMirror(f, expected);
             QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, sequence %2: %3\nafter: %4")
                                                       .arg(kSeed).arg(sequence).arg(broken, done.join(", "))));
         }
@@ -171,6 +199,9 @@ void DisplayTest::clickOnAkaScoreCopiesIt()
     f.click("lblAca");
     QVERIFY(f.console().display());
     QVERIFY(!f.console().display()->isVisible());
+    // Every write mirrors at once, so only a copy that has gone stale shows that the click copies.
+    f.console().display()->mirrorOf("lblAca")->setCaption(QStringLiteral("stale"));
+    f.click("lblAca");
     QCOMPARE(f.displayCaption("lblAca"), QStringLiteral("0"));
 }
 
@@ -210,7 +241,6 @@ void DisplayTest::comesBackFromMinimised()
 
 void DisplayTest::opensWithItsDesignTextsAndColours()
 {
-    // Building the window is no caption write: the rule does not run and the design colours stand.
     frmPantalla display;
     QCOMPARE(display.objectName(), QStringLiteral("frmPantalla"));
     QCOMPARE(display.windowTitle(), QStringLiteral("KUMITE - KARATE DO TORVEK RYU"));
@@ -268,6 +298,64 @@ void DisplayTest::colourRule()
             f.click("Command1");
         else
             (step.startsWith("P=") ? f.console().lblPunto : f.console().lblTipo)->setCaption(step.mid(2));
+    }
+    QCOMPARE(f.displayForeColor("lblPunto"), punto);
+    QCOMPARE(f.displayForeColor("lblTipo"), tipo);
+}
+
+void DisplayTest::colourRuleThroughTheHandlers_data()
+{
+    // Operator steps from the console as it opens (01:00): "tick N" lets the running clock tick N times;
+    // any other step is a real click on the control of that name.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<OleColor>("punto");
+    QTest::addColumn<OleColor>("tipo");
+    QTest::newRow("Ao's point, then Aka's")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAoYuko", "cmdAcaIppon"} << kRed << kDarkRed;
+    QTest::newRow("ATOSHI BARAKU keeps the last action's colours")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAoYuko", "cmdIniciar", "tick 45"} << kBlue << kDarkBlue;
+    QTest::newRow("a point while ATOSHI BARAKU shows")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAoYuko", "cmdIniciar", "tick 45", "cmdIniciar", "cmdAcaIppon"}
+        << kButtonText << kButtonText;
+    // Two points after the warning: the second finds "YUKO", not "ATOSHI BARAKU", in lblTipo.
+    QTest::newRow("a second point after the warning")
+        << QStringList{"cmdIniciar", "tick 50", "cmdIniciar", "cmdAoYuko", "cmdAoYuko"} << kBlue << kDarkBlue;
+    QTest::newRow("time up") << QStringList{"cmdIniciar", "tick 50",    "cmdIniciar", "cmdAoYuko",
+                                            "cmdAoYuko",  "cmdIniciar", "tick 10"}
+                             << kButtonText << kButtonText;
+    QTest::newRow("HANTEI keeps the colours")
+        << QStringList{"cmdIniciar", "tick 60", "cmdAcaYuko", "cmdAoYuko", "cmdIniciar"} << kBlue << kDarkBlue;
+    QTest::newRow("the reset keeps the colours")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaIppon", "Command1"} << kRed << kDarkRed;
+    QTest::newRow("the reset while ATOSHI BARAKU shows")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaIppon", "cmdIniciar", "tick 45", "Command1"} << kButtonText
+        << kButtonText;
+    QTest::newRow("Ao's Shikkaku withdrawn through REV")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdSHIKc2Ao", "cmdRevision", "cmdSHIKc2Ao"} << kBlue << kDarkBlue;
+    // The withdrawal writes lblTipo's "-" first, so the warning before it no longer counts.
+    QTest::newRow("Aka's Hansoku withdrawn through REV after ATOSHI BARAKU")
+        << QStringList{"cmdIniciar", "tick 10", "cmdIniciar", "cmdHansokuC1Aka", "cmdRevision",
+                       "cmdIniciar", "tick 35", "cmdIniciar", "cmdHansokuC1Aka"}
+        << kRed << kDarkRed;
+}
+
+void DisplayTest::colourRuleThroughTheHandlers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(OleColor, punto);
+    QFETCH(OleColor, tipo);
+    ConsoleFixture f;
+    f.console().show();
+    for (const QString& step : steps) {
+        if (step.startsWith("tick ")) {
+            for (int i = step.mid(5).toInt(); i > 0; --i) {
+                QVERIFY2(f.timerRunning(), qPrintable(step + ": the clock has stopped"));
+                f.tick();
+            }
+        } else {
+            QVERIFY2(f.visible(step) && f.enabled(step), qPrintable(step + " cannot be clicked"));
+            f.click(step);
+        }
     }
     QCOMPARE(f.displayForeColor("lblPunto"), punto);
     QCOMPARE(f.displayForeColor("lblTipo"), tipo);

@@ -1,6 +1,7 @@
 // The number-text rule: what a score or a typed number reads as, and how a number is written back.
 #include "scoreboard/number_text.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class NumberTextTest : public QObject {
@@ -10,7 +11,7 @@ private slots:
     void reads();
     void writes_data();
     void writes();
-    void scoreArithmeticRoundTrips();
+    void hugeNumbersWriteAsNumberTexts();
 };
 
 void NumberTextTest::reads_data()
@@ -65,12 +66,23 @@ void NumberTextTest::writes()
     QCOMPARE(writeNumber(value), text);
 }
 
-void NumberTextTest::scoreArithmeticRoundTrips()
+// What a score or a typed number far past any bout goes through: read, a few points added, written back.
+void NumberTextTest::hugeNumbersWriteAsNumberTexts()
 {
-    // A very long run of digits reads as a huge (or infinite) number and still writes as a number text.
-    const QString huge(10000, u'9');
-    QVERIFY(readNumber(huge) > 1e300 || qIsInf(readNumber(huge)));
     QCOMPARE(writeNumber(readNumber("4") + 3), QStringLiteral("7"));
+
+    // 300 digits still read as a finite number: written back as plain digits, never an exponent, that read
+    // back as the same number.
+    const double large = readNumber(QString(300, u'9')) + 3;
+    const QString written = writeNumber(large);
+    QVERIFY2(QRegularExpression("^[0-9]{300,301}$").match(written).hasMatch(), qPrintable(written));
+    QCOMPARE(readNumber(written), large);
+
+    // 10,000 digits read as infinite, and arithmetic keeps it so: it writes as "0", never as "inf".
+    const double huge = readNumber(QString(10000, u'9'));
+    QVERIFY(qIsInf(huge));
+    QCOMPARE(writeNumber(huge + 3), QStringLiteral("0"));
+    QCOMPARE(writeNumber(huge - 3), QStringLiteral("0"));
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

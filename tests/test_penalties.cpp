@@ -38,11 +38,44 @@ Label* label(ConsoleFixture& f, const QString& name)
     return qobject_cast<Label*>(f.widget(name));
 }
 
-// The review request's effect, without its message box.
-void review(ConsoleFixture& f)
+// Every penalty mark but one button's, by name: what giving or withdrawing that one must leave alone.
+QStringList otherMarks(ConsoleFixture& f, const QString& except)
 {
-    f.console().cmdIniciar->setEnabled(true);
-    f.openSideFrames();
+    QStringList marks;
+    for (const Side* side : {&f.console().aka(), &f.console().ao()})
+        for (const Button* button : side->penaltyButtons)
+            if (button->objectName() != except)
+                marks << QStringLiteral("%1 #%2").arg(button->objectName()).arg(button->backColor().value(), 0, 16);
+    return marks;
+}
+
+// Gives each penalty in turn, as the operator would; a Hansoku or Shikkaku ends the bout, so the operator
+// asks for a review before the next click. Returns the buttons that did not take their mark.
+QStringList giveInTurn(ConsoleFixture& f, const QStringList& buttons)
+{
+    QStringList missed;
+    for (const QString& button : buttons) {
+        f.click(button);
+        if (f.backColor(button) == kFace)
+            missed << button;
+        if (f.caption("lblTipo") == "NO KACHI" && !f.requestReview())
+            missed << "cmdRevision";
+    }
+    return missed;
+}
+
+// A bout decided at time up ("HANTEI"), reopened by "REV", restarted, and reviewed again while its clock
+// runs: the side frames open with Timer1 running, as an operator gets there.
+void reviewWhileTheClockRuns(ConsoleFixture& f)
+{
+    f.click("cmdIniciar");
+    f.tick(60);
+    f.click("cmdIniciar");
+    QVERIFY(f.requestReview());
+    f.click("cmdIniciar");
+    QVERIFY(f.requestReview());
+    QVERIFY(f.timerRunning());
+    QVERIFY(f.enabled("fraAca") && f.enabled("fraAo"));
 }
 
 // An indicator write as the display receives it: the caption, in the colour the label has by then.
@@ -110,6 +143,7 @@ void PenaltiesTest::ladderButton_data()
     QTest::addColumn<QString>("indicator");
     QTest::addColumn<quint32>("given");
     QTest::addColumn<bool>("keepsSenshu"); // withdrawing leaves the senshu mark alone
+    QTest::addColumn<QStringList>("givenBefore"); // penalties given first, which the clicks must leave alone
 
     struct Step {
         const char* name;
@@ -119,13 +153,24 @@ void PenaltiesTest::ladderButton_data()
     const Step steps[] = {{"Chukoku", "CHUKOKU", 0xFFC0FF},
                           {"Keikoku", "KEIKOKU", 0xFF80FF},
                           {"HansokuChui", "HANSOKU-CHUI", 0xFF00FF}};
+    const auto name = [](const Step& step, int category, const char* side) {
+        return QStringLiteral("cmd%1C%2%3").arg(step.name).arg(category).arg(side);
+    };
     for (const char* side : {"Aka", "Ao"}) {
+        const char* other = QString(side) == "Aka" ? "Ao" : "Aka";
         for (int category : {1, 2}) {
             for (const Step& step : steps) {
-                const QString button = QStringLiteral("cmd%1C%2%3").arg(step.name).arg(category).arg(side);
-                QTest::newRow(qPrintable(button))
-                    << button << QString(side).toUpper() << category << step.indicator << step.given
-                    << (button == "cmdKeikokuC2Ao");
+                const QString button = name(step, category, side);
+                // Every other step of the side, in both categories, and the same step of the other side.
+                QStringList others{name(step, category, other)};
+                for (int c : {1, 2})
+                    for (const Step& s : steps)
+                        if (name(s, c, side) != button)
+                            others << name(s, c, side);
+                for (const bool withOthers : {false, true})
+                    QTest::addRow("%s%s", qPrintable(button), withOthers ? ", others given before" : "")
+                        << button << QString(side).toUpper() << category << step.indicator << step.given
+                        << (button == "cmdKeikokuC2Ao") << (withOthers ? others : QStringList());
             }
         }
     }
@@ -139,9 +184,12 @@ void PenaltiesTest::ladderButton()
     QFETCH(QString, indicator);
     QFETCH(quint32, given);
     QFETCH(bool, keepsSenshu);
+    QFETCH(QStringList, givenBefore);
     const SideLook& look = sideLook(side);
     ConsoleFixture f;
     f.openSideFrames();
+    QCOMPARE(giveInTurn(f, givenBefore), QStringList());
+    const QStringList othersBefore = otherMarks(f, button);
     // Both marks set, so that a write to either shows.
     label(f, "lblSenshuaca")->setCaption(kSenshu);
     label(f, "lblSenshuao")->setCaption(kSenshu);
@@ -154,6 +202,7 @@ void PenaltiesTest::ladderButton()
     if (category == 2)
         expected << written(look.senshu, "");
     QCOMPARE(log.take(), expected);
+    QCOMPARE(otherMarks(f, button), othersBefore);
 
     // The side wins senshu back while the penalty stands; then the penalty is withdrawn.
     label(f, look.senshu)->setCaption(kSenshu);
@@ -166,6 +215,7 @@ void PenaltiesTest::ladderButton()
     QCOMPARE(log.take(), expected);
     QCOMPARE(f.caption("lblPunto"), side);
     QCOMPARE(f.foreColor("lblPunto"), look.sideColour);
+    QCOMPARE(otherMarks(f, button), othersBefore);
 }
 
 void PenaltiesTest::twoClicksInARowLeaveTheFace()
@@ -225,14 +275,28 @@ void PenaltiesTest::disqualificationButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("side");
     QTest::addColumn<QString>("indicator");
-    const char* const rows[][3] = {
-        {"cmdHansokuC1Aka", "AKA", "HANSOKU"}, {"cmdHansokuC2Aka", "AKA", "HANSOKU"},
-        {"cmdHansokuC1Ao", "AO", "HANSOKU"},   {"cmdHansokuC2Ao", "AO", "HANSOKU"},
-        {"cmdSHIKca1Aka", "AKA", "SHIKKAKU"},  {"cmdSHIKca2Aka", "AKA", "SHIKKAKU"},
-        {"cmdSHIKca1Ao", "AO", "SHIKKAKU"},    {"cmdSHIKc2Ao", "AO", "SHIKKAKU"},
+    QTest::addColumn<QStringList>("givenBefore"); // penalties given first, which the clicks must leave alone
+    // Each row's other given penalties: ladder steps of both categories and a disqualification of the other
+    // category, all on the same side, and one of the other side's steps.
+    const char* const rows[][5] = {
+        {"cmdHansokuC1Aka", "AKA", "HANSOKU", "cmdSHIKca2Aka", "Aka"},
+        {"cmdHansokuC2Aka", "AKA", "HANSOKU", "cmdSHIKca1Aka", "Aka"},
+        {"cmdHansokuC1Ao", "AO", "HANSOKU", "cmdSHIKc2Ao", "Ao"},
+        {"cmdHansokuC2Ao", "AO", "HANSOKU", "cmdSHIKca1Ao", "Ao"},
+        {"cmdSHIKca1Aka", "AKA", "SHIKKAKU", "cmdHansokuC2Aka", "Aka"},
+        {"cmdSHIKca2Aka", "AKA", "SHIKKAKU", "cmdHansokuC1Aka", "Aka"},
+        {"cmdSHIKca1Ao", "AO", "SHIKKAKU", "cmdHansokuC2Ao", "Ao"},
+        {"cmdSHIKc2Ao", "AO", "SHIKKAKU", "cmdHansokuC1Ao", "Ao"},
     };
-    for (const auto& row : rows)
-        QTest::newRow(row[0]) << row[0] << row[1] << row[2];
+    for (const auto& row : rows) {
+        const QString side = row[4];
+        const QString other = side == "Aka" ? "Ao" : "Aka";
+        const QStringList others{
+            "cmdChukokuC1" + side, "cmdKeikokuC2" + side, "cmdHansokuChuiC1" + side, "cmdHansokuChuiC2" + side, row[3],
+            "cmdKeikokuC1" + other};
+        QTest::newRow(row[0]) << row[0] << row[1] << row[2] << QStringList();
+        QTest::addRow("%s, others given before", row[0]) << row[0] << row[1] << row[2] << others;
+    }
 }
 
 void PenaltiesTest::disqualificationButton()
@@ -240,12 +304,21 @@ void PenaltiesTest::disqualificationButton()
     QFETCH(QString, button);
     QFETCH(QString, side);
     QFETCH(QString, indicator);
+    QFETCH(QStringList, givenBefore);
     const SideLook& penalised = sideLook(side);
     const QString winner = otherSide(side);
     const SideLook& won = sideLook(winner);
     ConsoleFixture f;
-    f.openSideFrames();
-    f.console().Timer1->start(); // a review leaves the clock running
+    reviewWhileTheClockRuns(f);
+    if (QTest::currentTestFailed())
+        return;
+    if (!givenBefore.isEmpty()) {
+        QCOMPARE(giveInTurn(f, givenBefore), QStringList());
+        f.click("cmdIniciar"); // a disqualification among them stopped the clock: start it and review again
+        QVERIFY(f.requestReview());
+        QVERIFY(f.timerRunning());
+    }
+    const QStringList othersBefore = otherMarks(f, button);
     // The penalised side leads and holds senshu: neither counts.
     label(f, penalised.score)->setCaption("9");
     label(f, penalised.senshu)->setCaption(kSenshu);
@@ -263,8 +336,9 @@ void PenaltiesTest::disqualificationButton()
     QVERIFY(!f.enabled("fraAo"));
     QVERIFY(f.enabled("fraResultado"));
     QCOMPARE(f.caption("lblComGan"), QStringLiteral("COMPETIDOR"));
+    QCOMPARE(otherMarks(f, button), othersBefore);
 
-    review(f);
+    QVERIFY(f.requestReview());
     f.click(button);
     QCOMPARE(f.backColor(button), kFace);
     QCOMPARE(log.take(), (QStringList{shown("lblTipo", "-", penalised.actionColour),
@@ -281,6 +355,7 @@ void PenaltiesTest::disqualificationButton()
     QVERIFY(f.visible("cmdRevision"));
     QCOMPARE(f.caption(penalised.score), QStringLiteral("9"));
     QCOMPARE(f.caption(penalised.senshu), kSenshu);
+    QCOMPARE(otherMarks(f, button), othersBefore);
 }
 
 void PenaltiesTest::bothSidesDisqualifiedInTurn_data()
@@ -300,7 +375,7 @@ void PenaltiesTest::bothSidesDisqualifiedInTurn()
     ConsoleFixture f;
     f.openSideFrames();
     f.click(first);
-    review(f);
+    QVERIFY(f.requestReview());
     f.click(second);
     QCOMPARE(f.caption("lblPunto"), winner);
     QCOMPARE(f.foreColor("lblPunto"), sideLook(winner).sideColour);
@@ -318,9 +393,9 @@ void PenaltiesTest::withdrawalReopensWithTheOtherStillGiven()
     ConsoleFixture f;
     f.openSideFrames();
     f.click("cmdHansokuC1Aka");
-    review(f);
+    QVERIFY(f.requestReview());
     f.click("cmdSHIKc2Ao");
-    review(f);
+    QVERIFY(f.requestReview());
     f.click("cmdHansokuC1Aka");
     QCOMPARE(f.backColor("cmdHansokuC1Aka"), kFace);
     QCOMPARE(f.backColor("cmdSHIKc2Ao"), kDisqualified);

@@ -165,7 +165,7 @@ void ScoringTest::afterAReview_data()
                                                   << true;
 }
 
-// A review reopens the side frames and nothing else this test looks at; the winner panel keeps its winner.
+// "REV" reopens the side frames and the start button; the winner panel keeps its winner.
 void ScoringTest::afterAReview()
 {
     QFETCH(QString, button);
@@ -180,7 +180,7 @@ void ScoringTest::afterAReview()
     setScores(f, "5", "0");
     f.click("cmdAcaIppon");
     QCOMPARE(f.caption("lblTipo"), QStringLiteral("NO KACHI"));
-    f.openSideFrames();
+    QVERIFY(f.requestReview());
 
     f.click(button);
     QCOMPARE(f.caption("lblAca"), aka);
@@ -189,7 +189,7 @@ void ScoringTest::afterAReview()
     QCOMPARE(f.caption("lblTipo"), what);
     QCOMPARE(f.enabled("fraAca"), framesOpen);
     QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("Iniciar"));
-    QVERIFY(!f.enabled("cmdIniciar"));
+    QCOMPARE(f.enabled("cmdIniciar"), framesOpen); // a new declaration closes what the review opened
     QVERIFY(f.visible("cmdRevision"));
     QVERIFY(console.fraResultado->isEnabled());
     QCOMPARE(f.caption("lblComGan"), QStringLiteral("COMPETIDOR"));
@@ -253,38 +253,80 @@ void ScoringTest::cancelsTheLastPointUntilNoneIsLeft()
 
 void ScoringTest::cancelsOnATypedLog_data()
 {
+    QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("log");
     QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("otherScore");
+    QTest::addColumn<QString>("otherLog");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("scoreBefore");
     QTest::addColumn<QString>("logAfter");
     QTest::addColumn<QString>("scoreAfter");
-    QTest::newRow("whole Waza-ari") << " / WAZA-ARI" << "2" << "" << "0";
-    QTest::newRow("typed text before an entry") << "abc / IPPON" << "3" << "abc" << "0";
-    // Shorter than the entry its last letter stands for: all of it goes, with the entry's points.
-    QTest::newRow("N alone") << "N" << "3" << "" << "0";
-    QTest::newRow("xI") << "xI" << "5" << "" << "3";
-    QTest::newRow("YUKO without the slash") << "YUKO" << "1" << "" << "0";
-    QTest::newRow("below zero") << "N" << "0" << "" << "-3";
-    // Any other last character: nothing changes.
-    QTest::newRow("lower case") << " / ippon" << "3" << " / ippon" << "3";
-    QTest::newRow("trailing blank") << " / YUKO " << "1" << " / YUKO " << "1";
-    QTest::newRow("trailing line break") << " / YUKO\n" << "1" << " / YUKO\n" << "1";
-    QTest::newRow("a digit") << "7" << "7" << "7" << "7";
+    struct Case {
+        const char* name;
+        QString typed;
+        const char* scoreBefore;
+        QString logAfter;
+        const char* scoreAfter;
+    };
+    // Typed by the operator, read as the console's own entries would be: the last character alone decides.
+    const QString remark = QStringLiteral("revisado en video: la tecnica llego antes del MATTE, pero sin control DE");
+    const Case cases[] = {
+        {"whole Waza-ari", " / WAZA-ARI", "2", "", "0"},
+        {"typed text before an entry", "abc / IPPON", "3", "abc", "0"},
+        // A long remark: only its last letter counts, and that entry's length is cut from its end.
+        {"long text ending in N", remark + " IPPON", "5", remark.left(remark.size() - 2), "2"},
+        {"long text ending in I", remark + " KI", "5", remark.left(remark.size() - 8), "3"},
+        {"long text ending in O", remark + " DO", "5", remark.left(remark.size() - 4), "4"},
+        // Shorter than the entry its last letter stands for: all of it goes, with the entry's points.
+        {"N alone", "N", "3", "", "0"},
+        {"xI", "xI", "5", "", "3"},
+        {"YUKO without the slash", "YUKO", "1", "", "0"},
+        {"below zero", "N", "0", "", "-3"},
+        // Any other last character: nothing changes.
+        {"lower case", " / ippon", "3", " / ippon", "3"},
+        {"trailing blank", " / YUKO ", "1", " / YUKO ", "1"},
+        {"trailing line break", " / YUKO\n", "1", " / YUKO\n", "1"},
+        {"a digit", "7", "7", "7", "7"},
+    };
+    for (const Case& c : cases) {
+        QTest::addRow("Aka, %s", c.name) << "cmdAnularAca"
+                                         << "txtAca"
+                                         << "lblAca"
+                                         << "lblAo"
+                                         << "txtAo" << c.typed << c.scoreBefore << c.logAfter << c.scoreAfter;
+        QTest::addRow("Ao, %s", c.name) << "cmdAnularAo"
+                                        << "txtAo"
+                                        << "lblAo"
+                                        << "lblAca"
+                                        << "txtAca" << c.typed << c.scoreBefore << c.logAfter << c.scoreAfter;
+    }
 }
 
+// The other side's log and score, typed into as well, stay as they are.
 void ScoringTest::cancelsOnATypedLog()
 {
+    QFETCH(QString, cancel);
     QFETCH(QString, log);
     QFETCH(QString, score);
+    QFETCH(QString, otherScore);
+    QFETCH(QString, otherLog);
+    QFETCH(QString, typed);
+    QFETCH(QString, scoreBefore);
     QFETCH(QString, logAfter);
     QFETCH(QString, scoreAfter);
     ConsoleFixture f;
     f.openSideFrames();
-    f.setText("txtAo", log);
-    f.console().lblAo->setCaption(score);
+    f.setText(log, typed);
+    f.setText(otherLog, typed);
+    static_cast<Label*>(f.widget(score))->setCaption(scoreBefore);
+    static_cast<Label*>(f.widget(otherScore))->setCaption(scoreBefore);
 
-    f.click("cmdAnularAo");
-    QCOMPARE(f.caption("txtAo"), logAfter);
-    QCOMPARE(f.caption("lblAo"), scoreAfter);
+    f.click(cancel);
+    QCOMPARE(f.caption(log), logAfter);
+    QCOMPARE(f.caption(score), scoreAfter);
+    QCOMPARE(f.caption(otherLog), typed);
+    QCOMPARE(f.caption(otherScore), scoreBefore);
     QVERIFY(f.messages.shown.isEmpty());
 }
 

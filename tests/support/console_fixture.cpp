@@ -74,6 +74,14 @@ void ConsoleFixture::openSideFrames()
     console_->fraAo->setEnabled(true);
 }
 
+bool ConsoleFixture::requestReview()
+{
+    if (!visible("cmdRevision") || !enabled("cmdRevision"))
+        return false;
+    click("cmdRevision");
+    return true;
+}
+
 QString ConsoleFixture::caption(const QString& name) const
 {
     QWidget* control = widget(name);

@@ -42,6 +42,9 @@ public:
     void tick(int times = 1);
     // Both side frames open, as a pause, time up or a review leaves them.
     void openSideFrames();
+    // The review request as the operator makes it: a real click on "REV", whose message the recording box
+    // closes at once. False, and nothing clicked, while "REV" is hidden or disabled.
+    [[nodiscard]] bool requestReview();
 
     // Caption of a label, button or frame; text of a text box.
     QString caption(const QString& name) const;

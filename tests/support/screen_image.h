@@ -7,14 +7,25 @@
 #include <QTest>
 #include <QWidget>
 
-// Shows the window, waits until the X server has painted it and grabs what the screen shows.
-inline QImage grabShown(QWidget& window)
+// Shows the window and grabs what the screen shows once `painted` holds for the grab: the X server draws
+// what the window hands it in its own time, so the test names a sign that the drawing has arrived. After
+// five seconds without it, the last grab, which the test's own checks then reject.
+template <typename Painted> QImage grabShown(QWidget& window, Painted painted)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("%s was never exposed", qPrintable(window.objectName()));
-    QTest::qWait(100);
-    return window.screen()->grabWindow(window.winId()).toImage();
+    QImage image;
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            image = window.screen()->grabWindow(window.winId()).toImage();
+            return painted(image);
+        },
+        5000);
+    if (!seen)
+        qWarning("%s: the screen never showed the sign of painting; checking the last grab",
+                 qPrintable(window.objectName()));
+    return image;
 }
 
 // The number of pixels of exactly that colour inside a rectangle of the image.

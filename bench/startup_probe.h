@@ -1,6 +1,5 @@
-// An opt-in probe for the start-up benchmark (bench/startup). When the benchmark sets ZANTORO_STARTUP_PROBE,
-// the process writes "painted" to its standard output once every watched window has painted and is exposed
-// on the screen, and quits. Without that variable the probe is never created and nothing changes.
+// The start-up benchmark's probe (bench/startup): once every watched window has painted and is exposed on
+// the screen, it writes "painted" to the standard output and quits the application.
 //
 // Header-only, on Qt alone, so that the minimal Qt program the benchmark compares against uses the very same
 // probe. Create it before the windows are shown: a splash window paints inside show().
@@ -16,11 +15,6 @@
 
 class StartupProbe : public QObject {
   public:
-    static constexpr const char* kVariable = "ZANTORO_STARTUP_PROBE";
-
-    // The probe's mode ("splash" or "all"), empty when the probe is off.
-    static QByteArray mode() { return qgetenv(kVariable); }
-
     explicit StartupProbe(QList<QWidget*> windows, QObject* parent = nullptr) : QObject(parent), windows_(windows)
     {
         // A window may not paint itself where its children cover it, so every widget in it is watched.
