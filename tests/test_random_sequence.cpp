@@ -1,12 +1,11 @@
 // A seeded random sequence of operator events driven into the real console and display: clicks (real mouse
-// events) on whatever is shown, typed texts, and ticks while Timer1 runs, as in the application. Beside it runs
-// BoutModel, which works out from the rules alone what every field must read; after every event the console's
-// and the display's fields, the message boxes and what can be clicked are compared with it.
+// events) on whatever is shown, typed texts, function keys, and ticks while Timer1 runs, as in the application.
+// Beside it runs BoutModel, which works out from the rules alone what every field must read; after every event
+// the console's and the display's fields, the message boxes and what can be clicked are compared with it.
 // Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
 // The test command runs the default 100,000 events; the full run is --events 1000000.
 #include "app/application_setup.h"
 #include "display/frm_pantalla.h"
-#include "scoreboard/number_text.h"
 #include "support/bout_model.h"
 #include "support/console_fixture.h"
 
