@@ -8,9 +8,10 @@
 //   - a point on the console: the handler, then the event loop until the display has painted its score
 //     (mirror, colour rule, indicator and score repainted, the way an operator's click reaches the screen);
 //   - baseline: a plain QLabel of the same size, font and colours, text set and repainted the same way.
-// Scores cycle through one and two digits (a two-digit score is drawn cut off at both sides).
+// Scores cycle through one and two digits (a two-digit score is drawn smaller, to fit its label).
 // Prints figures only; it asserts nothing.
 #include "controls/label.h"
+#include "paint_watch.h"
 #include "scoreboard/number_text.h"
 #include "timed_calls.h"
 
@@ -24,22 +25,6 @@ constexpr int kDefaultRepaints = 1000;
 constexpr int kWarmUp = 20;
 constexpr int kHighestScore = 12;
 constexpr int kPaintWaitMs = 1000;
-constexpr double kLeadBeforeTheEnd = 7; // one more point and a lead of 8 would end the bout
-
-// Notes when a widget has painted.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
 
 QString scoreText(int i)
 {
@@ -98,11 +83,7 @@ int main(int argc, char* argv[])
         timeEachCall(
             repaints, kWarmUp,
             [&console, &watch](int) {
-                const double aka = readNumber(console.aka().score->caption());
-                if (aka >= kHighestScore)
-                    console.Command1_Click();
-                else if (aka - readNumber(console.ao().score->caption()) >= kLeadBeforeTheEnd)
-                    console.cmdAoIppon_Click(); // keeps the bout open while Aka's score reaches two digits
+                readyAnotherAkaPoint(console, kHighestScore);
                 QCoreApplication::processEvents();
                 watch.painted = false;
             },

@@ -7,6 +7,8 @@
 #include "controls/application_end.h"
 #include "controls/message_box.h"
 #include "display/frm_pantalla.h"
+#include "controls/label.h"
+#include "scoreboard/number_text.h"
 #include "stats.h"
 
 #include <QApplication>
@@ -45,6 +47,17 @@ struct ShownWindows {
         return shown;
     }
 };
+
+// Before another point for Aka: back to 0-0 once Aka has `highest`, and a point for Ao whenever Aka leads by 7,
+// so that the bout never ends on a lead of 8 while Aka's score climbs into two digits.
+inline void readyAnotherAkaPoint(frmKumite& console, double highest)
+{
+    const double aka = readNumber(console.aka().score->caption());
+    if (aka >= highest)
+        console.Command1_Click();
+    else if (aka - readNumber(console.ao().score->caption()) >= 7)
+        console.cmdAoIppon_Click();
+}
 
 // Times each of `calls` calls alone, after warm-up calls that are not counted. The set-up before each call
 // and the events it leaves (repaints) run outside the timing.

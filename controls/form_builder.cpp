@@ -67,6 +67,14 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
     return nullptr;
 }
 
+void placeControl(QWidget* widget, const ControlRow& row, const ContentScale& scale)
+{
+    widget->setGeometry(scale.place(twipsRect(row.at.left, row.at.top, row.at.width, row.at.height), !*row.container));
+    widget->setFont(scale.font(row.font));
+    if (row.flags & AutoSize)
+        static_cast<Label*>(widget)->setAutoSize(true);
+}
+
 bool liesInFront(ControlKind kind)
 {
     return kind == ControlKind::Frame || kind == ControlKind::Button || kind == ControlKind::TextBox;
@@ -88,10 +96,9 @@ FormControls buildForm(QWidget* window, const FormLayout& layout)
         QWidget* parent = *row.container ? form.get<QWidget>(row.container) : window;
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(QString::fromUtf8(row.name));
-        widget->setGeometry(twipsRect(row.at.left, row.at.top, row.at.width, row.at.height));
-        widget->setFont(designFont(row.font));
-        if (row.flags & AutoSize)
-            static_cast<Label*>(widget)->setAutoSize(true);
+        placeControl(widget, row, ContentScale{});
+        if ((row.flags & FitText) && row.kind == ControlKind::Label)
+            static_cast<Label*>(widget)->setShrinkToFit(true);
         if (row.flags & Hidden)
             widget->hide();
         if (row.flags & Disabled)
@@ -110,4 +117,11 @@ FormControls buildForm(QWidget* window, const FormLayout& layout)
     for (std::size_t i = 1; i < layout.focusOrder.size(); ++i)
         QWidget::setTabOrder(form.get<QWidget>(layout.focusOrder[i - 1]), form.get<QWidget>(layout.focusOrder[i]));
     return form;
+}
+
+void placeForm(const FormControls& form, const FormLayout& layout, const ContentScale& scale)
+{
+    for (const ControlRow& row : layout.controls)
+        if (auto* widget = qobject_cast<QWidget*>(form.find(QString::fromUtf8(row.name))))
+            placeControl(widget, row, scale);
 }

@@ -1,6 +1,7 @@
 // Builds a window's controls from its layout table and finds them again by name, within that window.
 #pragma once
 
+#include "content_scale.h"
 #include "form_layout.h"
 
 #include <QHash>
@@ -30,3 +31,7 @@ private:
 // stacks each container's controls (frames, buttons and text boxes in front of labels and pictures, each
 // group front to back as listed) and chains the focus order. Raises no change notification.
 FormControls buildForm(QWidget* window, const FormLayout& layout);
+
+// Places every control of the table again, at its design rectangle and font times the scale; the identity
+// scale puts each control back exactly where buildForm() put it.
+void placeForm(const FormControls& form, const FormLayout& layout, const ContentScale& scale);

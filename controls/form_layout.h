@@ -19,6 +19,7 @@ enum ControlFlag : unsigned {
     Centred = 1u << 4,
     RightAligned = 1u << 5,
     AutoSize = 1u << 6, // a label sized to its text
+    FitText = 1u << 7,  // a label that draws a caption too wide for it smaller, so none of it is cut off
 };
 
 struct TwipsRect {

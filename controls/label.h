@@ -23,8 +23,17 @@ public:
 
     // Text alignment inside the label; the text always stands at the top, as on a form.
     void setHorizontalAlignment(Qt::Alignment alignment);
+    Qt::Alignment horizontalAlignment() const { return horizontal_; }
     // A label sized to its text keeps its left edge, its right edge or its centre, by its alignment.
     void setAutoSize(bool on);
+
+    // Off by default. When on, a caption too wide for the label is drawn at the largest whole-pixel font size
+    // at which it fits the width, aligned as before, its line centred on the line the full-size text would
+    // take; the label keeps its place and size. A caption that fits is drawn in the label's font as always.
+    void setShrinkToFit(bool on);
+    bool shrinksToFit() const { return shrinkToFit_; }
+    // The font the caption is drawn in at the label's present size: its own font, or the smaller one.
+    QFont drawnFont() const { return fitted().font; }
 
 signals:
     void changed();
@@ -38,8 +47,20 @@ protected:
 private:
     void fitToText();
 
+    // The caption as drawn, worked out again only when the caption, the font or the width change.
+    struct Fitted {
+        QString caption;
+        QFont designed;
+        int width = -1;
+        QFont font;
+        int lineShift = 0; // downwards, so the smaller line sits where the full-size line's middle was
+    };
+    const Fitted& fitted() const;
+
     OleColor foreColor_ = SystemColour::ButtonText;
     OleColor backColor_ = SystemColour::ButtonFace;
     Qt::Alignment horizontal_ = Qt::AlignLeft;
     bool autoSize_ = false;
+    bool shrinkToFit_ = false;
+    mutable Fitted fitted_;
 };

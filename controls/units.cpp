@@ -1,11 +1,12 @@
 #include "units.h"
 
+#include <algorithm>
 #include <cmath>
 
-QFont designFont(const FontSpec& design)
+QFont designFont(const FontSpec& design, double scale)
 {
     QFont font(design.family);
-    font.setPixelSize(int(std::lround(design.points * 96.0 / 72.0)));
+    font.setPixelSize(std::max(1, int(std::lround(design.points * 96.0 / 72.0 * scale))));
     font.setWeight(QFont::Weight(design.weight));
     font.setItalic(design.italic);
     return font;

@@ -23,7 +23,8 @@ struct FontSpec {
     bool italic = false;
 };
 
-QFont designFont(const FontSpec& design);
+// At `scale` times the design size (the whole pixel nearest to it); 1 is the design size itself.
+QFont designFont(const FontSpec& design, double scale = 1.0);
 
 // Maps the designed font names that fontconfig does not know onto installed faces. Call once at start-up.
 void installFontSubstitutions();

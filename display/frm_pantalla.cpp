@@ -4,6 +4,7 @@
 #include "controls/application_end.h"
 #include "controls/label.h"
 #include "controls/picture.h"
+#include "full_screen_layout.h"
 
 #include <QCloseEvent>
 
@@ -42,6 +43,10 @@ FormLayout frmPantalla::layout()
         {"lblTipo", K::Label, "", "-", {6840, 1440, 6255, 735}, arial(36), kText, kFace, Centred},
         {"lblTiempo", K::Label, "", "01:00", {4920, 2280, 9495, 3615}, arial(180), 0x008000, kFace, Centred},
     };
+    // The audience reads every text whole: a caption too wide for its label is drawn smaller, never cut off.
+    for (ControlRow& row : form.controls)
+        if (row.kind == K::Label)
+            row.flags |= FitText;
     return form;
 }
 
@@ -59,6 +64,17 @@ frmPantalla::frmPantalla()
     BIND(Label1); BIND(lblAca); BIND(lblAo); BIND(lblPunto); BIND(lblTipo); BIND(lblTiempo);
 #undef BIND
     connect(lblPunto, &Label::changed, this, &frmPantalla::lblPunto_Change, Qt::DirectConnection);
+    fullScreenLayout_ = new FullScreenLayout(this, form_, layout(), QSize(twips(kClientWidth), twips(kClientHeight)));
+}
+
+double frmPantalla::contentScale() const
+{
+    return fullScreenLayout_->scale().factor;
+}
+
+QPointF frmPantalla::contentOffset() const
+{
+    return fullScreenLayout_->scale().offset;
 }
 
 Label* frmPantalla::mirrorOf(const QString& consoleLabelName) const

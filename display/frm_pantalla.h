@@ -3,8 +3,10 @@
 
 #include "controls/form_builder.h"
 
+#include <QPointF>
 #include <QWidget>
 
+class FullScreenLayout;
 class Label;
 class Picture;
 
@@ -36,9 +38,15 @@ public:
     // The display's label with the name of a mirrored console label.
     Label* mirrorOf(const QString& consoleLabelName) const;
 
+    // In full screen the content is scaled by this factor to fill the screen and moved by this offset to
+    // centre it (logical pixels); anywhere else they are 1 and none, and every control is at its design place.
+    double contentScale() const;
+    QPointF contentOffset() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FormControls form_;
+    FullScreenLayout* fullScreenLayout_ = nullptr;
 };

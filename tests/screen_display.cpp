@@ -1,5 +1,5 @@
 // The audience window as a person sees it on a real X screen after a point: the indicator in the side's
-// colours, the huge score cut off at both sides once it has two digits, and the green clock.
+// colours, the huge score whole (two digits are drawn smaller rather than cut off), and the green clock.
 #include "app/application_setup.h"
 #include "display/frm_pantalla.h"
 #include "support/console_fixture.h"
@@ -31,15 +31,15 @@ private slots:
 void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt_data()
 {
     QTest::addColumn<QString>("score");
-    QTest::addColumn<bool>("cutOff");
+    QTest::addColumn<bool>("smaller");
     QTest::newRow("one digit fits") << "9" << false;
-    QTest::newRow("two digits are cut off at both sides") << "10" << true;
+    QTest::newRow("two digits are drawn smaller, whole") << "10" << true;
 }
 
 void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt()
 {
     QFETCH(QString, score);
-    QFETCH(bool, cutOff);
+    QFETCH(bool, smaller);
     ConsoleFixture f;
     frmKumite& console = f.console();
     console.show();
@@ -60,9 +60,10 @@ void ScreenDisplayTest::showsThePointAsTheAudienceSeesIt()
 
     const QRect scoreArea = display.lblAca->geometry();
     QVERIFY(countColour(image, scoreArea, kDarkRed) > 5'000);
-    // Centred: the number reaches both edges of its label or neither, and never beyond them.
-    QCOMPARE(countColour(image, column(scoreArea, scoreArea.left()), kDarkRed) > 0, cutOff);
-    QCOMPARE(countColour(image, column(scoreArea, scoreArea.right()), kDarkRed) > 0, cutOff);
+    QCOMPARE(display.lblAca->drawnFont().pixelSize() < display.lblAca->font().pixelSize(), smaller);
+    // Centred and whole: the number reaches neither edge of its label, nor beyond them.
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.left()), kDarkRed), 0);
+    QCOMPARE(countColour(image, column(scoreArea, scoreArea.right()), kDarkRed), 0);
     QCOMPARE(countColour(image, column(scoreArea, scoreArea.left() - 1), kDarkRed), 0);
     QCOMPARE(countColour(image, column(scoreArea, scoreArea.right() + 1), kDarkRed), 0);
 }
