@@ -1,15 +1,21 @@
 // A seeded random sequence of operator events driven into the real console and display: clicks (real mouse
-// events) on whatever is visible and enabled, typed texts, ticks. After every event it checks what must
-// always hold. Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
+// events) on whatever is shown, typed texts, function keys, and ticks while Timer1 runs, as in the application.
+// Beside it runs BoutModel, which works out from the rules alone what every field must read; after every event
+// the console's and the display's fields, the message boxes and what can be clicked are compared with it.
+// Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
 // The test command runs the default 100,000 events; the full run is --events 1000000.
 #include "app/application_setup.h"
-#include "scoreboard/number_text.h"
+#include "display/frm_pantalla.h"
+#include "support/bout_model.h"
 #include "support/console_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -23,6 +29,23 @@ constexpr long kDefaultEventsPerConsole = 5'000; // a fresh console now and then
 constexpr long kPaintEvery = 250;                // let pending paints run, as an idle event loop would
 constexpr long kMemoryMark = 10'000;
 constexpr std::size_t kEventsShownOnFailure = 40;
+constexpr int kTickShare = 45;       // per cent of the events while the clock runs
+constexpr int kWellFormedShare = 60; // per cent of the typed texts that an operator means
+constexpr int kRareOdds = 5;         // a reset, or a stop of the running clock, is kept one time in this many
+
+// The function keys and the buttons they click, as the operator's key table has them; F11 is the display's
+// full screen and changes no field.
+constexpr std::pair<Qt::Key, const char*> kKeys[] = {
+    {Qt::Key_F1, "cmdAoYuko"},     {Qt::Key_F2, "cmdAoWazaAri"},  {Qt::Key_F3, "cmdAoIppon"},
+    {Qt::Key_F4, "cmdAnularAo"},   {Qt::Key_F5, "cmdSenshuao"},   {Qt::Key_F6, "cmdSenshuaca"},
+    {Qt::Key_F7, "cmdAcaYuko"},    {Qt::Key_F8, "cmdAcaWazaAri"}, {Qt::Key_F9, "cmdAcaIppon"},
+    {Qt::Key_F10, "cmdAnularAca"}, {Qt::Key_F11, nullptr},        {Qt::Key_F12, "cmdIniciar"},
+};
+// Keys reach only a window that is active. An active console is also exposed, and then every click repaints
+// at once, several times slower: one console in this many is shown active and gets function keys among its
+// events (the first one, so that a short run has keys too); the others are shown without the keyboard focus.
+constexpr long kActiveConsoleEvery = 10;
+constexpr int kKeyShare = 15; // per cent of an active console's events
 
 const QStringList kTextBoxes = {"txtAca", "txtAo", "txtMin", "txtSegus", "txtSeg"};
 
@@ -41,23 +64,6 @@ QStringList typedTexts()
     return texts;
 }
 
-// The colour a penalty button shows when its penalty is given.
-std::uint32_t givenColour(const QString& button)
-{
-    if (button.startsWith("cmdChukoku"))
-        return 0xFFC0FF;
-    if (button.startsWith("cmdKeikoku"))
-        return 0xFF80FF;
-    if (button.startsWith("cmdHansokuChui"))
-        return 0xFF00FF;
-    return 0xC000C0; // Hansoku and Shikkaku
-}
-
-double loggedPoints(const QString& log)
-{
-    return log.count(" / YUKO") * 1.0 + log.count(" / WAZA-ARI") * 2.0 + log.count(" / IPPON") * 3.0;
-}
-
 long residentKiB()
 {
     long pages = 0, resident = 0;
@@ -68,6 +74,35 @@ long residentKiB()
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+int iconNumber(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Icon::Information:
+        return 0;
+    case MessageBox::Icon::Critical:
+        return 1;
+    case MessageBox::Icon::Exclamation:
+        return 2;
+    }
+    return -1;
+}
+
+QString hex(std::uint32_t colour)
+{
+    return QStringLiteral("0x%1").arg(colour, 0, 16);
+}
+
+// The console's and the display's controls the comparison reads, found once per console.
+struct Controls {
+    std::array<Label*, BoutModel::kMirroredCount> mirrored{};
+    std::array<Label*, BoutModel::kMirroredCount> displayed{};
+    std::array<Button*, 20> penalties{};
+    std::array<TextBox*, 2> logs{};
+    QList<Button*> buttons; // every button of the console
+    QList<std::pair<Button*, BoutModel::Reach>> reach;
+    QHash<QString, TextBox*> boxes;
+};
 
 class RandomSequence {
   public:
@@ -81,6 +116,8 @@ class RandomSequence {
         for (long event = 0; event < events; ++event) {
             if (event % eventsPerConsole_ == 0)
                 freshConsole();
+            model_.startEvent();
+            f_->messages.shown.clear();
             const QString done = step();
             remember(event, done);
             if (const auto broken = check())
@@ -97,88 +134,321 @@ class RandomSequence {
     }
 
     long residentAtMark() const { return residentAtMark_; }
+    long keysPressed() const { return keys_; }
     const std::deque<QString>& lastEvents() const { return last_; }
+    BoutModel::Tally finalTally()
+    {
+        addTally();
+        model_.tally = {};
+        return tally_;
+    }
 
   private:
     void freshConsole()
     {
+        addTally();
         f_.reset();
         f_ = std::make_unique<ConsoleFixture>();
-        f_->console().show();
-        buttons_ = f_->console().findChildren<Button*>();
-        typedLog_ = {};
-        previousClock_.clear();
+        active_ = consoles_++ % kActiveConsoleEvery == 0;
+        if (active_)
+            f_->showActive();
+        else
+            f_->console().show();
+        model_ = BoutModel();
+        c_ = Controls();
+        for (int i = 0; i < BoutModel::kMirroredCount; ++i)
+            c_.mirrored[i] = f_->console().findChild<Label*>(BoutModel::kMirroredNames[i]);
+        for (int i = 0; i < 20; ++i)
+            c_.penalties[i] = f_->console().findChild<Button*>(BoutModel::kPenaltyNames[i]);
+        c_.buttons = f_->console().findChildren<Button*>();
+        for (Button* button : c_.buttons)
+            c_.reach.append({button, BoutModel::reachOf(button->objectName())});
+        for (const QString& name : kTextBoxes)
+            c_.boxes[name] = dynamic_cast<TextBox*>(f_->widget(name));
+        c_.logs = {c_.boxes["txtAca"], c_.boxes["txtAo"]};
+    }
+
+    void addTally()
+    {
+        const BoutModel::Tally& t = model_.tally;
+        tally_.warnings += t.warnings;
+        tally_.timeUps += t.timeUps;
+        tally_.decisions += t.decisions;
+        tally_.leadWins += t.leadWins;
+        tally_.disqualifications += t.disqualifications;
+        tally_.withdrawals += t.withdrawals;
+        tally_.cancels += t.cancels;
+        tally_.typedLogCancels += t.typedLogCancels;
+        tally_.reviews += t.reviews;
+        tally_.resets += t.resets;
+        tally_.refusals += t.refusals;
+        tally_.frozenTicks += t.frozenTicks;
+        tally_.withdrawalsWhileRunning += t.withdrawalsWhileRunning;
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    bool oneIn(int n) { return pick(n) == 0; }
+
+    bool live(QWidget* control) const { return control->isVisibleTo(&f_->console()) && control->isEnabled(); }
+
+    static void mouseClick(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center()); }
 
     QString step()
     {
-        f_->messages.shown.clear(); // the recorder answers every box at once; keep it from growing
-        const int kind = pick(100);
-        if (kind < 22) {
-            previousClock_ = f_->caption("lblTiempo");
+        // The clock ticks only while Timer1 runs, as in the application; a running bout mostly ticks.
+        if (f_->timerRunning() && pick(100) < kTickShare) {
             f_->tick();
+            model_.tick();
             return "tick";
         }
-        previousClock_.clear();
-        if (kind < 32) {
-            QStringList boxes;
-            for (const QString& name : kTextBoxes)
-                if (f_->visible(name) && f_->enabled(name))
-                    boxes << name;
-            if (boxes.isEmpty())
-                return "nothing to type into";
-            const QString box = boxes[pick(int(boxes.size()))];
-            const QString text = texts_[pick(int(texts_.size()))];
-            f_->setText(box, text);
-            if (box == "txtAca")
-                typedLog_[0] = true;
-            if (box == "txtAo")
-                typedLog_[1] = true;
-            return QStringLiteral("type %1 chars into %2: %3").arg(text.size()).arg(box, text.left(20));
+        const int kind = pick(100);
+        if (kind < 8 && !f_->timerRunning() && f_->console().cmdIniciar->isEnabled()) {
+            mouseClick(f_->console().cmdIniciar); // the operator's most frequent click: on with the bout
+            model_.click("cmdIniciar");
+            return "click cmdIniciar";
         }
-        if (kind < 34) {
+        if (kind < 20)
+            return typeText();
+        if (kind < 22) {
             f_->click("lblAca");
+            model_.click("lblAca");
             return "click lblAca";
         }
-        QList<Button*> live;
-        for (Button* button : buttons_)
-            if (button->isVisibleTo(&f_->console()) && button->isEnabled())
-                live << button;
-        Button* chosen = live[pick(int(live.size()))];
+        if (kind < 25)
+            return clickDeadButton();
+        if (active_ && kind < 25 + kKeyShare)
+            return pressKey();
+        return clickLiveButton();
+    }
+
+    QString typeText()
+    {
+        QStringList boxes;
+        for (const QString& name : kTextBoxes)
+            if (live(c_.boxes[name]->widget()))
+                boxes << name;
+        const QString box = boxes[pick(int(boxes.size()))]; // the step box is always there
+        const QString text = pick(100) < kWellFormedShare ? wellFormed(box) : texts_[pick(int(texts_.size()))];
+        c_.boxes[box]->setText(text);
+        if (!model_.type(box, text))
+            failure_ = QStringLiteral("%1 took typed text, but the rules keep it closed").arg(box);
+        return QStringLiteral("type %1 chars into %2: %3").arg(text.size()).arg(box, text.left(20));
+    }
+
+    // What an operator means to type: a short bout time, a step, an entry of the log.
+    QString wellFormed(const QString& box)
+    {
+        static const QStringList minutes = {"00", "00", "01", "02"};
+        static const QStringList seconds = {"00", "05", "10", "15", "16", "20", "30", "45", "59", "60"};
+        static const QStringList steps = {"1", "5", "10", "15", "30", "59"};
+        static const QStringList logs = {"", " / YUKO", " / IPPON / WAZA-ARI", "IPPON", "I"};
+        const QStringList& choices = box == "txtMin"     ? minutes
+                                     : box == "txtSegus" ? seconds
+                                     : box == "txtSeg"   ? steps
+                                                         : logs;
+        return choices[pick(int(choices.size()))];
+    }
+
+    // A function key, pressed into the window that has the keyboard focus: it acts as a click on its button
+    // where a click could act, and not at all otherwise; held down, its auto-repeat adds nothing.
+    QString pressKey()
+    {
+        const auto& [key, button] = kKeys[pick(int(std::size(kKeys)))];
+        QWindow* window = QGuiApplication::focusWindow();
+        if (!window)
+            failure_ = QStringLiteral("no window has the keyboard focus");
+        else
+            pressAndRelease(window, key, oneIn(4) ? 2 : 0);
+        ++keys_;
+        if (button)
+            model_.click(button);
+        return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
+    }
+
+    // A key as the window system delivers it, shortcuts first; held down, it repeats its press. Unlike
+    // QTest::keyClick this runs no event loop, so the real Timer1 cannot tick in between.
+    static void pressAndRelease(QWindow* window, Qt::Key key, int autoRepeats)
+    {
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+        for (int repeat = 0; repeat < autoRepeats; ++repeat)
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+    }
+
+    // A click on a shown button that cannot act must change nothing.
+    QString clickDeadButton()
+    {
+        QList<Button*> dead;
+        for (Button* button : c_.buttons)
+            if (button->isVisibleTo(&f_->console()) && !button->isEnabled())
+                dead << button;
+        if (dead.isEmpty())
+            return clickLiveButton();
+        Button* chosen = dead[pick(int(dead.size()))];
+        mouseClick(chosen);
+        model_.click(chosen->objectName());
+        return "click (closed) " + chosen->objectName();
+    }
+
+    QString clickLiveButton()
+    {
+        QList<Button*> alive;
+        for (Button* button : c_.buttons)
+            if (live(button))
+                alive << button;
+        Button* chosen = nullptr;
+        do {
+            chosen = alive[pick(int(alive.size()))];
+        } while (isRareNow(chosen->objectName()) && !oneIn(kRareOdds));
         const QString name = chosen->objectName();
-        f_->click(name);
-        if (name == "Command1" || name == "cmdFinalizar")
-            typedLog_ = {};
+        mouseClick(chosen);
+        model_.click(name);
         return "click " + name;
     }
 
-    std::optional<QString> check() const
+    // The reset, and stopping a running clock, end what the run is building up (a warning, a time up):
+    // they come less often than the other buttons.
+    bool isRareNow(const QString& name) const
     {
-        if (f_->console().display())
-            for (const QString& name : ConsoleFixture::kMirrored)
-                if (f_->displayCaption(name) != f_->caption(name))
-                    return QStringLiteral("display %1 reads \"%2\", console \"%3\"")
-                        .arg(name, f_->displayCaption(name), f_->caption(name));
-        if (f_->caption("lblSenshuaca") == "SENSHU" && f_->caption("lblSenshuao") == "SENSHU")
-            return QStringLiteral("both sides hold senshu");
-        for (const Side* side : {&f_->console().aka(), &f_->console().ao()})
-            for (Button* button : side->penaltyButtons) {
-                const std::uint32_t colour = button->backColor().value();
-                if (colour != SystemColour::ButtonFace.value() && colour != givenColour(button->objectName()))
-                    return QStringLiteral("%1 shows colour 0x%2").arg(button->objectName()).arg(colour, 0, 16);
-            }
-        const Side* sides[] = {&f_->console().aka(), &f_->console().ao()};
-        for (int i = 0; i < 2; ++i)
-            if (!typedLog_[i] && readNumber(sides[i]->score->caption()) != loggedPoints(sides[i]->log->text()))
-                return QStringLiteral("%1 scores %2 but its log holds \"%3\"")
-                    .arg(sides[i]->name, sides[i]->score->caption(), sides[i]->log->text());
-        static const QRegularExpression clockForm(QStringLiteral("^[0-9]{2}:[0-9]{2}$"));
-        if (!previousClock_.isEmpty() && clockForm.match(previousClock_).hasMatch() &&
-            !clockForm.match(f_->caption("lblTiempo")).hasMatch())
-            return QStringLiteral("a tick turned \"%1\" into \"%2\"").arg(previousClock_, f_->caption("lblTiempo"));
+        if (name == "Command1" || (name == "cmdIniciar" && f_->timerRunning()))
+            return true;
+        const qsizetype penalty = BoutModel::kPenaltyNames.indexOf(name);
+        return penalty >= 0 && penalty % 5 >= 3 &&
+               !model_.sides[penalty / 10].given[penalty % 10]; // a disqualification
+    }
+
+    std::optional<QString> differs(QAnyStringView what, const QString& seen, const QString& expected) const
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return QStringLiteral("%1 reads \"%2\", the rules give \"%3\"")
+            .arg(what.toString(), seen.left(60), expected.left(60));
+    }
+
+    std::optional<QString> differs(QAnyStringView what, std::uint32_t seen, std::uint32_t expected) const
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return QStringLiteral("%1 is %2, the rules give %3").arg(what.toString(), hex(seen), hex(expected));
+    }
+
+    std::optional<QString> differs(QAnyStringView what, bool seen, bool expected) const
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return QStringLiteral("%1 is %2, the rules give %3")
+            .arg(what.toString(), seen ? "true" : "false", expected ? "true" : "false");
+    }
+
+    std::optional<QString> check()
+    {
+        if (failure_)
+            return std::exchange(failure_, std::nullopt);
+        frmKumite& console = f_->console();
+        const BoutModel& m = model_;
+        for (int i = 0; i < BoutModel::kMirroredCount; ++i)
+            if (auto d = differs(BoutModel::kMirroredNames[i], c_.mirrored[i]->caption(), m.caption[i]))
+                return d;
+        if (auto d = differs("txtAca", c_.logs[0]->text(), m.sides[0].log))
+            return d;
+        if (auto d = differs("txtAo", c_.logs[1]->text(), m.sides[1].log))
+            return d;
+        if (auto d = differs("fraAca enabled", console.fraAca->isEnabled(), m.sides[0].frameEnabled))
+            return d;
+        if (auto d = differs("fraAo enabled", console.fraAo->isEnabled(), m.sides[1].frameEnabled))
+            return d;
+        for (int i = 0; i < 20; ++i) {
+            const bool given = m.sides[i / 10].given[i % 10];
+            if (auto d = differs(BoutModel::kPenaltyNames[i], c_.penalties[i]->backColor().value(),
+                                 given ? BoutModel::givenColour(i % 5) : 0x8000000Fu))
+                return d;
+        }
+        if (auto d = differs("lblPunto's colour", console.lblPunto->foreColor().value(), m.puntoColour))
+            return d;
+        if (auto d = differs("lblTipo's colour", console.lblTipo->foreColor().value(), m.tipoColour))
+            return d;
+        if (auto d = differs("Timer1 running", console.Timer1->enabled(), m.timerRunning))
+            return d;
+        if (auto d = differs("cmdIniciar", console.cmdIniciar->caption(), m.startCaption))
+            return d;
+        if (auto d = differs("cmdIniciar's colour", console.cmdIniciar->backColor().value(), m.startColour))
+            return d;
+        if (auto d = differs("cmdIniciar enabled", console.cmdIniciar->isEnabled(), m.startEnabled))
+            return d;
+        if (auto d = differs("fraTiempo enabled", console.fraTiempo->isEnabled(), m.timeFrameEnabled))
+            return d;
+        if (auto d = differs("fraResultado enabled", console.fraResultado->isEnabled(), m.resultEnabled))
+            return d;
+        if (auto d = differs("cmdRevision shown", console.cmdRevision->isVisibleTo(&console), m.reviewVisible))
+            return d;
+        if (auto d = differs("lblComGan", console.lblComGan->caption(), m.winnerName))
+            return d;
+        if (auto d = differs("lblGimGan", console.lblGimGan->caption(), m.winnerClub))
+            return d;
+        if (auto d = differs("txtMin", console.txtMin->text(), m.minutesBox))
+            return d;
+        if (auto d = differs("txtSegus", console.txtSegus->text(), m.secondsBox))
+            return d;
+        if (auto d = differs("txtSeg", console.txtSeg->text(), m.stepBox))
+            return d;
+        if (auto d = checkMessages())
+            return d;
+        if (auto d = checkReach())
+            return d;
+        if (f_->applicationEnds != 0)
+            return QStringLiteral("a handler ended the application");
+        return checkDisplay();
+    }
+
+    std::optional<QString> checkMessages() const
+    {
+        QList<BoutModel::Message> shown;
+        for (const RecordingMessageBox::Shown& box : f_->messages.shown)
+            shown.append({box.text, box.title, iconNumber(box.icon)});
+        if (shown == model_.messages)
+            return std::nullopt;
+        QStringList seen, expected;
+        for (const auto& box : shown)
+            seen << box.text;
+        for (const auto& box : model_.messages)
+            expected << box.text;
+        return QStringLiteral("message boxes shown: [%1], the rules give [%2]")
+            .arg(seen.join(" | "), expected.join(" | "));
+    }
+
+    // What the operator can click is what the rules leave open.
+    std::optional<QString> checkReach() const
+    {
+        for (const auto& [button, reach] : c_.reach) {
+            const bool expected = model_.open(reach);
+            if (live(button) != expected)
+                return differs(button->objectName() + " clickable", !expected, expected);
+        }
         return std::nullopt;
+    }
+
+    std::optional<QString> checkDisplay()
+    {
+        frmPantalla* display = f_->console().display();
+        if (auto d = differs("the display created", display != nullptr, model_.displayExists))
+            return d;
+        if (!display)
+            return std::nullopt;
+        if (!c_.displayed[0])
+            for (int i = 0; i < BoutModel::kMirroredCount; ++i)
+                c_.displayed[i] = display->findChild<Label*>(BoutModel::kMirroredNames[i]);
+        for (int i = 0; i < BoutModel::kMirroredCount; ++i) {
+            const QString shown = c_.displayed[i]->caption();
+            if (shown != c_.mirrored[i]->caption() || shown != model_.displayCaption[i])
+                return QStringLiteral("the display's %1 reads \"%2\", the console's \"%3\", the rules give \"%4\"")
+                    .arg(BoutModel::kMirroredNames[i], shown.left(60), c_.mirrored[i]->caption().left(60),
+                         model_.displayCaption[i].left(60));
+        }
+        if (auto d = differs("the display's lblPunto colour", c_.displayed[BoutModel::Punto]->foreColor().value(),
+                             model_.displayPuntoColour))
+            return d;
+        return differs("the display's lblTipo colour", c_.displayed[BoutModel::Tipo]->foreColor().value(),
+                       model_.displayTipoColour);
     }
 
     void remember(long event, const QString& done)
@@ -196,9 +466,13 @@ class RandomSequence {
     long eventsPerConsole_;
     QStringList texts_;
     std::unique_ptr<ConsoleFixture> f_;
-    QList<Button*> buttons_;
-    std::array<bool, 2> typedLog_{};
-    QString previousClock_;
+    Controls c_;
+    BoutModel model_;
+    BoutModel::Tally tally_;
+    std::optional<QString> failure_;
+    long consoles_ = 0;
+    long keys_ = 0;
+    bool active_ = false; // this console has the keyboard focus and takes keys
     std::deque<QString> last_;
     long residentAtMark_ = 0;
 };
@@ -255,6 +529,15 @@ int main(int argc, char* argv[])
     }
     const long resident = residentKiB();
     std::printf("clean: %ld events in %.1f s\n", events, seconds);
+    const BoutModel::Tally t = sequence.finalTally();
+    std::printf("exercised: %ld warnings, %ld time ups, %ld decisions, %ld wins by 8, %ld disqualifications, "
+                "%ld withdrawals (%ld with the clock running), %ld cancels (%ld of typed logs), %ld reviews, %ld "
+                "resets, %ld refused times, "
+                "%ld ticks on a text the clock cannot count\n",
+                t.warnings, t.timeUps, t.decisions, t.leadWins, t.disqualifications, t.withdrawals,
+                t.withdrawalsWhileRunning, t.cancels, t.typedLogCancels, t.reviews, t.resets, t.refusals,
+                t.frozenTicks);
+    std::printf("function keys pressed: %ld\n", sequence.keysPressed());
     if (events >= kMemoryMark)
         std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld events, growth %ld KiB\n",
                     sequence.residentAtMark(), kMemoryMark, resident, events, resident - sequence.residentAtMark());
