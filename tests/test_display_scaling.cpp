@@ -96,6 +96,8 @@ private:
     frmPantalla& display();
     void fullScreenOn(const QString& monitor);
     void normalWindow();
+    // Full screen on the named monitor, or the window at its design size where the name is empty.
+    void showOn(const QString& monitor);
 
     std::unique_ptr<frmPantalla> display_;
 };
@@ -135,6 +137,17 @@ void DisplayScalingTest::normalWindow()
     frmPantalla& window = display();
     window.showNormal();
     QTRY_VERIFY(!window.isFullScreen() && !window.isMaximized());
+}
+
+void DisplayScalingTest::showOn(const QString& monitor)
+{
+    if (!monitor.isEmpty()) {
+        fullScreenOn(monitor);
+        return;
+    }
+    if (display().isFullScreen())
+        normalWindow();
+    display().show();
 }
 
 void DisplayScalingTest::fullScreenScalesEveryControl_data()
@@ -293,13 +306,7 @@ void DisplayScalingTest::scoreIsDrawnWhole()
     QFETCH(QString, monitor);
     QFETCH(QString, control);
     QFETCH(QString, score);
-    if (monitor.isEmpty()) {
-        if (display().isFullScreen())
-            normalWindow();
-        display().show();
-    } else {
-        fullScreenOn(monitor);
-    }
+    showOn(monitor);
     if (QTest::currentTestFailed())
         return;
     auto* label = display().findChild<Label*>(control);
@@ -363,13 +370,7 @@ void DisplayScalingTest::everyTextIsDrawnWhole()
     QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(bool, fits);
-    if (monitor.isEmpty()) {
-        if (display().isFullScreen())
-            normalWindow();
-        display().show();
-    } else {
-        fullScreenOn(monitor);
-    }
+    showOn(monitor);
     if (QTest::currentTestFailed())
         return;
     auto* label = display().findChild<Label*>(control);
