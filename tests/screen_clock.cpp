@@ -3,11 +3,15 @@
 #include "app/application_setup.h"
 #include "support/console_fixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 constexpr int kTickTimeoutMs = 5000; // a tick is due within a second; the rest is room for a loaded machine
+// Two ticks take two seconds: a tick may come up to half a millisecond early, never more, however loaded the
+// machine (a lateness has no bound, so only the lower one is checked).
+constexpr qint64 kTwoTicksAtLeastMs = 1999;
 
 // The clock after `ticks` ticks of a one-minute bout.
 QString clockAfter(qsizetype ticks)
@@ -30,11 +34,14 @@ void ScreenClockTest::runsPausesAndResumes()
     QVERIFY(QTest::qWaitForWindowExposed(&f.console()));
     QSignalSpy ticks(f.console().Timer1, &Timer::timeout);
 
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     f.click("cmdIniciar");
     QVERIFY(f.timerRunning());
     QCOMPARE(f.console().Timer1->interval(), 1000);
     // At least two: a machine that held the event loop up may deliver a late tick and the next together.
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 2 * kTickTimeoutMs);
+    QVERIFY2(sinceStart.elapsed() >= kTwoTicksAtLeastMs, qPrintable(QString::number(sinceStart.elapsed())));
     QCOMPARE(f.caption("lblTiempo"), clockAfter(ticks.count()));
     QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("YAME !!!"));
 

@@ -39,14 +39,14 @@ inline bool plugRight(const QRect& geometry = kRight)
         return false;
     // Physical size at 96 dpi, as a real monitor reports it: pixels / 96 inches, in millimetres.
     const auto mm = [](int pixels) { return qRound(pixels * 25.4 / 96); };
-    const QString spec = QStringLiteral("%1/%2x%3/%4+%5+%6")
-                             .arg(geometry.width())
-                             .arg(mm(geometry.width()))
-                             .arg(geometry.height())
-                             .arg(mm(geometry.height()))
-                             .arg(geometry.x())
-                             .arg(geometry.y());
-    return xrandr({"--setmonitor", "RIGHT", spec, "none"}) &&
+    const QString geometryArgument = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                         .arg(geometry.width())
+                                         .arg(mm(geometry.width()))
+                                         .arg(geometry.height())
+                                         .arg(mm(geometry.height()))
+                                         .arg(geometry.x())
+                                         .arg(geometry.y());
+    return xrandr({"--setmonitor", "RIGHT", geometryArgument, "none"}) &&
            QTest::qWaitFor([&] { return at(geometry) && QGuiApplication::screens().size() == 2; }, 10'000);
 }
 
