@@ -31,7 +31,6 @@ public:
     // at which it fits the width, aligned as before, its line centred on the line the full-size text would
     // take; the label keeps its place and size. A caption that fits is drawn in the label's font as always.
     void setShrinkToFit(bool on);
-    bool shrinksToFit() const { return shrinkToFit_; }
     // The font the caption is drawn in at the label's present size: its own font, or the smaller one.
     QFont drawnFont() const { return fitted().font; }
 

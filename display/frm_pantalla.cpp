@@ -6,7 +6,7 @@
 #include "controls/picture.h"
 #include "display/full_screen.h"
 #include "display/full_screen_gestures.h"
-#include "full_screen_layout.h"
+#include "display/full_screen_layout.h"
 
 #include <QCloseEvent>
 
@@ -60,13 +60,14 @@ frmPantalla::frmPantalla()
     setAutoFillBackground(true);
     resize(twips(kClientWidth), twips(kClientHeight));
 
-    form_ = buildForm(this, layout());
+    const FormLayout design = layout();
+    form_ = buildForm(this, design);
 #define BIND(name) name = form_.get<std::remove_pointer_t<decltype(name)>>(#name)
     BIND(lblSenshuao); BIND(lblSenshuaca); BIND(Label4); BIND(Label3); BIND(Image1); BIND(Label2);
     BIND(Label1); BIND(lblAca); BIND(lblAo); BIND(lblPunto); BIND(lblTipo); BIND(lblTiempo);
 #undef BIND
     connect(lblPunto, &Label::changed, this, &frmPantalla::lblPunto_Change, Qt::DirectConnection);
-    fullScreenLayout_ = new FullScreenLayout(this, form_, layout(), QSize(twips(kClientWidth), twips(kClientHeight)));
+    fullScreenLayout_ = new FullScreenLayout(this, form_, design, QSize(twips(kClientWidth), twips(kClientHeight)));
 
     fullScreen_ = new FullScreen(*this);
     new FullScreenGestures(*this, *fullScreen_);
