@@ -138,7 +138,7 @@ class RandomSequence {
     const std::deque<QString>& lastEvents() const { return last_; }
     BoutModel::Tally finalTally()
     {
-        addTally();
+        tally_ += model_.tally;
         model_.tally = {};
         return tally_;
     }
@@ -146,7 +146,7 @@ class RandomSequence {
   private:
     void freshConsole()
     {
-        addTally();
+        tally_ += model_.tally;
         f_.reset();
         f_ = std::make_unique<ConsoleFixture>();
         active_ = consoles_++ % kActiveConsoleEvery == 0;
@@ -166,24 +166,6 @@ class RandomSequence {
         for (const QString& name : kTextBoxes)
             c_.boxes[name] = dynamic_cast<TextBox*>(f_->widget(name));
         c_.logs = {c_.boxes["txtAca"], c_.boxes["txtAo"]};
-    }
-
-    void addTally()
-    {
-        const BoutModel::Tally& t = model_.tally;
-        tally_.warnings += t.warnings;
-        tally_.timeUps += t.timeUps;
-        tally_.decisions += t.decisions;
-        tally_.leadWins += t.leadWins;
-        tally_.disqualifications += t.disqualifications;
-        tally_.withdrawals += t.withdrawals;
-        tally_.cancels += t.cancels;
-        tally_.typedLogCancels += t.typedLogCancels;
-        tally_.reviews += t.reviews;
-        tally_.resets += t.resets;
-        tally_.refusals += t.refusals;
-        tally_.frozenTicks += t.frozenTicks;
-        tally_.withdrawalsWhileRunning += t.withdrawalsWhileRunning;
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }

@@ -3,6 +3,7 @@
 #include "support/console_fixture.h"
 
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -289,18 +290,20 @@ void ScoringTest::cancelsOnATypedLog_data()
         {"trailing line break", " / YUKO\n", "1", " / YUKO\n", "1"},
         {"a digit", "7", "7", "7", "7"},
     };
-    for (const Case& c : cases) {
-        QTest::addRow("Aka, %s", c.name) << "cmdAnularAca"
-                                         << "txtAca"
-                                         << "lblAca"
-                                         << "lblAo"
-                                         << "txtAo" << c.typed << c.scoreBefore << c.logAfter << c.scoreAfter;
-        QTest::addRow("Ao, %s", c.name) << "cmdAnularAo"
-                                        << "txtAo"
-                                        << "lblAo"
-                                        << "lblAca"
-                                        << "txtAca" << c.typed << c.scoreBefore << c.logAfter << c.scoreAfter;
-    }
+    // Each row once for either side cancelling, with the other side's controls as the ones to leave alone.
+    struct SideControls {
+        const char* name;
+        const char* cancel;
+        const char* log;
+        const char* score;
+    };
+    const SideControls aka{"Aka", "cmdAnularAca", "txtAca", "lblAca"};
+    const SideControls ao{"Ao", "cmdAnularAo", "txtAo", "lblAo"};
+    for (const Case& c : cases)
+        for (const auto& [side, other] : {std::pair(aka, ao), std::pair(ao, aka)})
+            QTest::addRow("%s, %s", side.name, c.name)
+                << side.cancel << side.log << side.score << other.score << other.log << c.typed << c.scoreBefore
+                << c.logAfter << c.scoreAfter;
 }
 
 // The other side's log and score, typed into as well, stay as they are.

@@ -8,12 +8,13 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <utility>
 
 using std::chrono::milliseconds;
 
 class TimerPhaseTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ticksOnTheBeatWhileRunning();
     void resumesWhatWasLeft_data();
     void resumesWhatWasLeft();
@@ -53,16 +54,23 @@ void runInStretches(FakeTimer& t, const QList<int>& runs)
         t.clock->advance(milliseconds(60'000)); // nothing of a pause counts
     }
 }
+
+// Runs `ms` of running time and returns the tick count 1 ms before its end and at its end: a tick due exactly
+// `ms` on reads {n, n + 1}, one a millisecond early or late does not.
+std::pair<int, int> ticksJustBeforeAndAt(FakeTimer& t, int ms)
+{
+    t.clock->advance(milliseconds(ms - 1));
+    const int before = int(t.ticks.count());
+    t.clock->advance(milliseconds(1));
+    return {before, int(t.ticks.count())};
+}
 } // namespace
 
 void TimerPhaseTest::ticksOnTheBeatWhileRunning()
 {
     FakeTimer t;
     t.timer.setEnabled(true);
-    t.clock->advance(milliseconds(999));
-    QCOMPARE(t.ticks.count(), 0);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), 1);
+    QCOMPARE(ticksJustBeforeAndAt(t, 1000), std::pair(0, 1));
     t.clock->advance(milliseconds(179'000));
     QCOMPARE(t.ticks.count(), 180);
     QCOMPARE(t.timer.remainingTime(), 1000);
@@ -94,15 +102,9 @@ void TimerPhaseTest::resumesWhatWasLeft()
     QCOMPARE(t.ticks.count(), ticks);
     QCOMPARE(t.timer.remainingTime(), nextTick);
     t.timer.setEnabled(true);
-    t.clock->advance(milliseconds(nextTick - 1));
-    QCOMPARE(t.ticks.count(), ticks);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), ticks + 1);
+    QCOMPARE(ticksJustBeforeAndAt(t, nextTick), std::pair(ticks, ticks + 1));
     // And the beat goes on from there.
-    t.clock->advance(milliseconds(999));
-    QCOMPARE(t.ticks.count(), ticks + 1);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), ticks + 2);
+    QCOMPARE(ticksJustBeforeAndAt(t, 1000), std::pair(ticks + 1, ticks + 2));
 }
 
 void TimerPhaseTest::restartIntervalGivesAFullInterval()
@@ -113,19 +115,13 @@ void TimerPhaseTest::restartIntervalGivesAFullInterval()
     QVERIFY(!t.timer.enabled());
     QCOMPARE(t.timer.remainingTime(), 1000);
     t.timer.setEnabled(true);
-    t.clock->advance(milliseconds(999));
-    QCOMPARE(t.ticks.count(), 0);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), 1);
+    QCOMPARE(ticksJustBeforeAndAt(t, 1000), std::pair(0, 1));
 
     // While running: the next tick comes a full interval after the restart.
     t.clock->advance(milliseconds(300));
     t.timer.restartInterval();
     QVERIFY(t.timer.enabled());
-    t.clock->advance(milliseconds(999));
-    QCOMPARE(t.ticks.count(), 1);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), 2);
+    QCOMPARE(ticksJustBeforeAndAt(t, 1000), std::pair(1, 2));
 
     // start() is a restart too, as QTimer's.
     runInStretches(t, {400});
@@ -173,10 +169,7 @@ void TimerPhaseTest::aTickDueAtThePauseComesOnTheResume()
     t.timer.setEnabled(true);
     t.clock->advance(milliseconds(0));
     QCOMPARE(t.ticks.count(), 1);
-    t.clock->advance(milliseconds(799));
-    QCOMPARE(t.ticks.count(), 1);
-    t.clock->advance(milliseconds(1));
-    QCOMPARE(t.ticks.count(), 2);
+    QCOMPARE(ticksJustBeforeAndAt(t, 800), std::pair(1, 2));
 }
 
 // As the clock's tick does at time up: the second that ended is whole, so a full one is left.

@@ -73,6 +73,25 @@ class BoutModel {
         long warnings = 0, timeUps = 0, decisions = 0, leadWins = 0, disqualifications = 0, withdrawals = 0,
              cancels = 0, typedLogCancels = 0, reviews = 0, resets = 0, refusals = 0, frozenTicks = 0,
              withdrawalsWhileRunning = 0;
+
+        // Adds another run's counts, as a sequence of several consoles sums its consoles'.
+        Tally& operator+=(const Tally& t)
+        {
+            warnings += t.warnings;
+            timeUps += t.timeUps;
+            decisions += t.decisions;
+            leadWins += t.leadWins;
+            disqualifications += t.disqualifications;
+            withdrawals += t.withdrawals;
+            cancels += t.cancels;
+            typedLogCancels += t.typedLogCancels;
+            reviews += t.reviews;
+            resets += t.resets;
+            refusals += t.refusals;
+            frozenTicks += t.frozenTicks;
+            withdrawalsWhileRunning += t.withdrawalsWhileRunning;
+            return *this;
+        }
     };
     Tally tally;
 
