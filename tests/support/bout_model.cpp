@@ -288,7 +288,8 @@ void BoutModel::togglePenalty(const Penalty& p)
         } else {
             ++tally.withdrawals;
             if (timerRunning)
-                ++tally.withdrawalsWhileRunning; // after a review of a running clock: it runs on under "Iniciar"
+                ++tally.withdrawalsWhileRunning; // after a review of a running clock, which stops here
+            timerRunning = false;
             tipoColour = facts.actionColour;
             writeCaption(Tipo, "-");
             startCaption = "Iniciar";
