@@ -29,7 +29,7 @@ FormLayout frmSplash::layout()
     form.controls = {
         // name, kind, container, text, {left, top, width, height} in twips, font, text colour, background, state
         {"Frame1", K::Frame, "", "", {150, 60, 7080, 4050}},
-        {"imgLogo", K::Picture, "Frame1", kScalableIconPath, {360, 795, 1815, 2385}},
+        {"imgLogo", K::Picture, "Frame1", kSplashLogoPath, {360, 795, 1815, 2385}},
         {"lblCompanyProduct", K::Label, "Frame1", "Administrador de Torneo de", {2160, 705, 4845, 435}, arial(18), kText, kFace, AutoSize},
         {"lblProductName", K::Label, "Frame1", "", {2520, 1140, 2430, 765}, arial(32.25), kText, kFace, AutoSize},
         {"lblPlatform", K::Label, "Frame1", "Plataforma", {5580, 2340, 1275, 360}, arial(15.75), kText, kFace, RightAligned | AutoSize},

@@ -4,8 +4,8 @@
 #include <QIcon>
 
 inline constexpr const char* kEmblemPath = ":/assets/emblem.jpg";
-// The icon's scalable artwork, for pictures larger than the window icon's two sizes (the splash's logo).
-inline constexpr const char* kScalableIconPath = ":/assets/zantoro.svg";
+// The icon's artwork drawn at the splash logo's size at build time (with logo@2x.png for high DPI).
+inline constexpr const char* kSplashLogoPath = ":/assets/logo.png";
 
 // The icon of every window, at 16 and 32 pixels.
 QIcon applicationIcon();

@@ -1,38 +1,31 @@
 #include "picture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
-bool isScalable(const QString& path)
+// On a screen of twice the density, "name@2x.png" beside "name.png" is the image drawn for it, as Qt's own
+// image resources are picked; where there is none, the image is scaled.
+QString sourceFor(const QString& path, qreal devicePixelRatio)
 {
-    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-}
-
-bool canDraw(const QString& path)
-{
-    return isScalable(path) ? QSvgRenderer(path).isValid() : QImageReader(path).canRead();
-}
-
-// Draws a scalable image at exactly the given size, stretched to it as any picture is.
-QPixmap renderAtSize(const QString& path, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(path).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return QPixmap::fromImage(image);
+    if (devicePixelRatio > 1.0) {
+        qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        if (dot < path.lastIndexOf(QLatin1Char('/')))
+            dot = -1;
+        const QString doubled = dot < 0 ? path + QLatin1String("@2x")
+                                        : path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+        if (QFile::exists(doubled))
+            return doubled;
+    }
+    return path;
 }
 
 // Decodes the image straight to the given size (a JPEG decodes at a fraction of its size first).
 QPixmap loadAtSize(const QString& path, QSize size)
 {
-    if (isScalable(path))
-        return renderAtSize(path, size);
     QImageReader reader(path);
     reader.setScaledSize(size);
     reader.setQuality(100); // smooth scaling
@@ -42,7 +35,7 @@ QPixmap loadAtSize(const QString& path, QSize size)
 } // namespace
 
 Picture::Picture(const QString& imagePath, QWidget* parent)
-    : QWidget(parent), imagePath_(imagePath), hasImage_(canDraw(imagePath))
+    : QWidget(parent), imagePath_(imagePath), hasImage_(QImageReader(imagePath).canRead())
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -54,7 +47,7 @@ void Picture::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (drawn_.size() != pixels) {
-        drawn_ = loadAtSize(imagePath_, pixels);
+        drawn_ = loadAtSize(sourceFor(imagePath_, ratio), pixels);
         drawn_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

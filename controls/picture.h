@@ -1,5 +1,5 @@
 // A form picture: an image drawn stretched to the control. A missing image leaves the control blank.
-// A scalable (SVG) image is drawn at the control's own size, so it stays sharp at any size.
+// Images made for the control's size (and "@2x" ones for twice the density) are drawn without scaling.
 #pragma once
 
 #include <QPixmap>
@@ -20,7 +20,7 @@ class Picture : public QWidget {
   private:
     QString imagePath_;
     bool hasImage_ = false;
-    // Only the image at the size it is drawn is kept, decoded (or rendered) once per size: the emblem's
+    // Only the image at the size it is drawn is kept, decoded once per size: the emblem's
     // source is 960 x 960 and shown far smaller, in two windows.
     QPixmap drawn_;
 };

@@ -1,5 +1,7 @@
 #include "units.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,13 @@ QFont designFont(const FontSpec& design, double scale)
 
 void installFontSubstitutions()
 {
-    // fontconfig maps Arial and Arial Narrow onto the Liberation faces by itself; these two it does not know.
+    // The forms ask for Windows' own faces, which Windows has (Arial Narrow only with Office). Where a face is
+    // missing, its metric-compatible Liberation face stands in (fontconfig maps Arial and Arial Narrow so by
+    // itself; Windows does not), and a missing Arial Narrow without Liberation falls back on Arial, wider but
+    // a sans face of the same design. Arial Black and MS Sans Serif have no Liberation face of their own.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial")});
     QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

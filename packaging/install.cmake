@@ -17,19 +17,7 @@ set(ZANTORO_MAINTAINER "The Zantoro developers <maintainers@zantoro.invalid>"
 set(ZANTORO_DRAWN_ICON_SIZES 16 32)
 set(ZANTORO_RENDERED_ICON_SIZES 22 24 48 64 128 256)
 
-add_executable(zantoro_render_icon tools/render_icon.cpp)
-target_link_libraries(zantoro_render_icon PRIVATE Qt6::Svg Qt6::Gui)
-set(rendered_icons)
-foreach(size ${ZANTORO_RENDERED_ICON_SIZES})
-    list(APPEND rendered_icons ${CMAKE_BINARY_DIR}/icons/zantoro-${size}.png)
-endforeach()
-add_custom_command(
-    OUTPUT ${rendered_icons}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-    COMMAND zantoro_render_icon ${CMAKE_SOURCE_DIR}/assets/zantoro.svg ${CMAKE_BINARY_DIR}/icons
-            ${ZANTORO_RENDERED_ICON_SIZES}
-    DEPENDS zantoro_render_icon ${CMAKE_SOURCE_DIR}/assets/zantoro.svg
-    COMMENT "Rendering the icon at ${ZANTORO_RENDERED_ICON_SIZES} pixels")
+zantoro_draw_artwork(rendered_icons ${ZANTORO_RENDERED_ICON_SIZES})
 
 # Debian wants the manual page and the changelog compressed at the highest level, without a time stamp.
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
@@ -51,7 +39,7 @@ foreach(size ${ZANTORO_DRAWN_ICON_SIZES})
     install(FILES assets/icon-${size}.png DESTINATION ${icon_theme}/${size}x${size}/apps RENAME zantoro.png)
 endforeach()
 foreach(size ${ZANTORO_RENDERED_ICON_SIZES})
-    install(FILES ${CMAKE_BINARY_DIR}/icons/zantoro-${size}.png DESTINATION ${icon_theme}/${size}x${size}/apps
+    install(FILES ${ZANTORO_ARTWORK_DIR}/zantoro-${size}.png DESTINATION ${icon_theme}/${size}x${size}/apps
             RENAME zantoro.png)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/zantoro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -59,8 +47,7 @@ set(package_docs ${CMAKE_INSTALL_DATADIR}/doc/zantoro)
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${package_docs})
 
 # `cpack` (see scripts/package.sh): a .deb that depends only on Debian 12's own Qt 6 and fonts packages.
-# libqt6gui6 also carries the X11 platform plugin and the JPEG reader the emblem needs; libqt6svg6 draws the
-# splash's logo from the scalable icon.
+# libqt6gui6 also carries the X11 platform plugin and the JPEG reader the emblem needs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zantoro)
 set(CPACK_PACKAGE_VENDOR "The Zantoro developers")
@@ -82,5 +69,5 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # zantoro_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), fonts-liberation, libc6 (>= 2.34), libstdc++6 (>= 12)")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), fonts-liberation, libc6 (>= 2.34), libstdc++6 (>= 12)")
 include(CPack)

@@ -1,9 +1,12 @@
 // Both windows under twice the scale (QT_SCALE_FACTOR=2): every control at twice its design place and size
 // on screen, and text drawn at the finer resolution rather than blown up.
 #include "app/application_setup.h"
+#include "app/frm_splash.h"
+#include "controls/picture.h"
 #include "controls/units.h"
 #include "display/frm_pantalla.h"
 #include "support/console_fixture.h"
+#include "support/image_difference.h"
 #include "support/screen_image.h"
 
 #include <QScreen>
@@ -49,6 +52,7 @@ class HighDpiTest : public QObject {
     void everyControlKeepsItsDesignPlace();
     void consoleKeepsItsLayoutAtTwiceTheSize();
     void displayTextStaysSharp();
+    void splashLogoIsDrawnForTwiceTheDensity();
     void cleanupTestCase()
     {
         console_.reset();
@@ -132,6 +136,20 @@ void HighDpiTest::displayTextStaysSharp()
     const double single = edgeShare(atOneScale(*display.lblTiempo), green);
     qInfo("edge share of the clock: %.3f at twice the scale, %.3f at one", sharp, single);
     QVERIFY2(sharp < 0.75 * single, qPrintable(QStringLiteral("edge share %1 at 2x, %2 at 1x").arg(sharp).arg(single)));
+}
+
+void HighDpiTest::splashLogoIsDrawnForTwiceTheDensity()
+{
+    frmSplash splash;
+    QImage drawn(splash.imgLogo->size() * 2, QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(2);
+    drawn.fill(Qt::transparent);
+    splash.imgLogo->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The artwork drawn at 242 x 318 pixels, not the 121 x 159 image blown up.
+    const QImage doubled(QStringLiteral(":/assets/logo@2x.png"));
+    QCOMPARE(doubled.size(), QSize(242, 318));
+    const int difference = largestChannelDifference(drawn, doubled);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("pixels differ by up to %1").arg(difference)));
 }
 
 int main(int argc, char* argv[])

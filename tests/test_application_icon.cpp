@@ -1,9 +1,10 @@
-// The lightning-bolt icon: the windows keep its two drawn sizes; the splash draws its logo from the scalable
-// artwork at the logo's own size, so it is sharp rather than a small image blown up.
+// The lightning-bolt icon: the windows keep its two drawn sizes; the splash's logo is the scalable artwork
+// drawn at the logo's own size (at build time), so it is sharp rather than a small image blown up.
 #include "app/application_setup.h"
 #include "app/frm_splash.h"
 #include "assets/assets.h"
 #include "controls/picture.h"
+#include "support/image_difference.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+// The scalable artwork, compiled into this test only: the program carries the logo drawn from it at build time.
+constexpr const char* kScalableIconPath = ":/assets/zantoro.svg";
 
 // The logo as its control paints it, on a transparent ground.
 QImage painted(QWidget& picture)
@@ -111,7 +115,9 @@ void ApplicationIconTest::splashLogoIsTheArtworkDrawnAtTheLogoSize()
     QPainter painter(&expected);
     QSvgRenderer(QString::fromLatin1(kScalableIconPath)).render(&painter, QRectF(expected.rect()));
     painter.end();
-    QCOMPARE(painted(*splash.imgLogo), expected.convertToFormat(QImage::Format_ARGB32));
+    // Drawn at build time and stored as a PNG: the same pixels but for the rounding of that round trip.
+    const int difference = largestChannelDifference(painted(*splash.imgLogo), expected);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("pixels differ by up to %1").arg(difference)));
 }
 
 void ApplicationIconTest::splashLogoIsSharp()
