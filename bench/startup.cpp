@@ -1,10 +1,12 @@
 // startup: how fast the application paints its splash and how much memory it takes with the console and the
 // display shown, each beside a minimal Qt Widgets program (one empty window) measured in the same run.
 //
-// Usage: xvfb-run -a build/bench/startup [--runs N] [--probe PATH] [--minimal PATH]
+// Usage: xvfb-run -a build/bench/startup [--runs N] [--probe PATH] [--minimal PATH] [--launcher PROGRAM]
 //   --runs N        launches of each program per figure (default 20, after one untimed launch of each)
 //   --probe PATH    the application's start-up with the probe (default: zantoro_startup_probe built beside this)
 //   --minimal PATH  the yardstick (default: minimal_window built beside this benchmark)
+//   --launcher PROGRAM  runs both through PROGRAM ("wine" for the Windows build's .exe files); keep a
+//                   persistent wineserver running meanwhile, so no launch pays for starting it
 //
 // The application itself reads no switch: zantoro_startup_probe runs its start-up code, from the same
 // library, with a probe that reports when the windows have painted. Each program takes the probe's mode as
@@ -44,8 +46,9 @@ struct Launch {
     long peakResidentKiB = 0;
 };
 
-// Spawns the program with the probe in the given mode, waits for its report and its exit.
-std::optional<Launch> launch(const std::string& program, const char* probeMode)
+// Spawns the program (through the launcher, if any) with the probe in the given mode, waits for its report
+// and its exit.
+std::optional<Launch> launch(const std::string& launcher, const std::string& program, const char* probeMode)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -56,11 +59,16 @@ std::optional<Launch> launch(const std::string& program, const char* probeMode)
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     // The programs' warnings (no XDG_RUNTIME_DIR under xvfb-run, say) would bury the figures.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(probeMode), nullptr};
+    std::vector<char*> argv;
+    if (!launcher.empty())
+        argv.push_back(const_cast<char*>(launcher.c_str()));
+    argv.push_back(const_cast<char*>(program.c_str()));
+    argv.push_back(const_cast<char*>(probeMode));
+    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -112,6 +120,7 @@ int main(int argc, char* argv[])
     int runs = kDefaultRuns;
     std::string app = ZANTORO_PROBE_PATH;
     std::string minimal = ZANTORO_MINIMAL_PATH;
+    std::string launcher;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--runs")
@@ -120,10 +129,13 @@ int main(int argc, char* argv[])
             app = argv[i + 1];
         else if (option == "--minimal")
             minimal = argv[i + 1];
+        else if (option == "--launcher")
+            launcher = argv[i + 1];
     }
     std::printf("startup: %d launches of each program per figure, alternating\n  probe:   %s\n  minimal: %s\n\n", runs,
                 app.c_str(), minimal.c_str());
 
+    auto launch = [&launcher](const std::string& program, const char* mode) { return ::launch(launcher, program, mode); };
     // One untimed launch of each: the first pays for loading the libraries from disk.
     if (!launch(app, "splash") || !launch(minimal, "splash"))
         return 1;

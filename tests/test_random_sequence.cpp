@@ -8,6 +8,7 @@
 #include "display/frm_pantalla.h"
 #include "support/bout_model.h"
 #include "support/console_fixture.h"
+#include "support/resident_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <deque>
 #include <optional>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -62,17 +62,6 @@ QStringList typedTexts()
     for (int i = 0; i < 60; i += 7)
         texts << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     return texts;
-}
-
-long residentKiB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 int iconNumber(MessageBox::Icon icon)

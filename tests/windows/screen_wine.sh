@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The Windows program as a user meets it, under Wine on an X server with a window manager: the installer
+# installs silently, the installed program starts and paints its splash, a click opens the console, F12 starts
+# and pauses the clock, F7 gives Aka a Yuko, "Activar Pantalla" shows the display. The Linux build does the same
+# steps on the same kind of screen first, and each screenshot of the Windows program must match the Linux one
+# (same size and layout within a few pixels, same colours). Then the uninstaller removes everything again.
+# Usage: screen_wine.sh SETUP.exe LINUX_PROGRAM COMPARE_TOOL OUTPUT_DIR; WINEPREFIX names a fresh Wine prefix.
+set -euo pipefail
+setup=$1 linux_program=$2 compare=$3 out=$4
+: "${WINEPREFIX:?a fresh Wine prefix}"
+export WINEDEBUG=-all
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+source "$(dirname "${BASH_SOURCE[0]}")/../x_server.sh"
+start_x_server 1920x1080
+start_window_manager
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Sizes of the client areas: the splash, the console and the display at their design sizes.
+splash_size=492x283 console_size=934x627 display_size=1323x687
+
+# The visible window of the given client size, within 2 pixels; waits up to 60 s for it.
+window_of_size() {
+    local want_width=${1%x*} want_height=${1#*x}
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            local WIDTH=0 HEIGHT=0
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+            if ((${WIDTH:-0} - want_width <= 2 && want_width - ${WIDTH:-0} <= 2 && ${HEIGHT:-0} - want_height <= 2 &&
+                want_height - ${HEIGHT:-0} <= 2)); then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Runs the steps on the program started by the given command; screenshots go to $out/<tag>-*.png.
+run_steps() {
+    local tag=$1
+    shift
+    "$@" >"$out/$tag.log" 2>&1 &
+    local program=$!
+    local splash console display
+    if ! splash=$(window_of_size $splash_size); then
+        fail "$tag: no splash of $splash_size appeared"
+        kill "$program" 2>/dev/null || true
+        return
+    fi
+    sleep 1.5
+    import -window "$splash" "$out/$tag-splash.png"
+    # A click on the splash's frame, below the logo, opens the console.
+    xdotool mousemove --window "$splash" 30 255 click 1
+    if ! console=$(window_of_size $console_size); then
+        fail "$tag: a click on the splash did not open a console of $console_size"
+        kill "$program" 2>/dev/null || true
+        return
+    fi
+    xdotool windowactivate --sync "$console" 2>/dev/null || true
+    sleep 1.5
+    # Start and pause within a second, so no tick changes the clock on either platform; then a Yuko for Aka.
+    xdotool key F12
+    sleep 0.3
+    xdotool key F12
+    sleep 0.5
+    xdotool key F7
+    sleep 1
+    import -window "$console" "$out/$tag-console.png"
+    # "Activar Pantalla", in the console's client area.
+    xdotool mousemove --window "$console" 600 456 click 1
+    if ! display=$(window_of_size $display_size); then
+        fail "$tag: \"Activar Pantalla\" did not show a display of $display_size"
+    else
+        sleep 1.5
+        import -window "$display" "$out/$tag-display.png"
+    fi
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+}
+
+run_steps linux env QT_QPA_PLATFORM=xcb "$linux_program"
+
+# Installed silently, per machine, as an administrator would.
+program_dir="$WINEPREFIX/drive_c/Program Files/Zantoro"
+wine "$setup" /S >"$out/install.log" 2>&1 || fail "the installer exited with $?"
+for installed in "$program_dir/zantoro.exe" "$program_dir/uninstall.exe" \
+    "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zantoro.lnk" \
+    "$WINEPREFIX/drive_c/users/Public/Desktop/Zantoro.lnk"; do
+    [[ -e $installed ]] || fail "the installer did not put ${installed#"$WINEPREFIX/"} there"
+done
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\org.zantoro.zantoro'
+listed=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' || true)
+for value in "DisplayName.*Zantoro" "DisplayVersion" "Publisher.*The Zantoro developers" "DisplayIcon" \
+    "UninstallString"; do
+    grep -q "$value" <<<"$listed" || fail "the installed apps list lacks $value"
+done
+
+run_steps windows wine "C:\\Program Files\\Zantoro\\zantoro.exe"
+wineserver -k 2>/dev/null || true
+
+for screen in splash console display; do
+    if [[ ! -e $out/linux-$screen.png || ! -e $out/windows-$screen.png ]]; then
+        fail "no $screen screenshot to compare"
+        continue
+    fi
+    echo -n "$screen: "
+    "$compare" "$out/linux-$screen.png" "$out/windows-$screen.png" || fail "the $screen differs from the Linux build's"
+done
+
+# The uninstaller runs from a copy of itself and returns at once: wait for the folder to go.
+wine "$program_dir/uninstall.exe" /S >"$out/uninstall.log" 2>&1 || fail "the uninstaller exited with $?"
+for _ in $(seq 300); do
+    [[ -e $program_dir ]] || break
+    sleep 0.2
+done
+[[ ! -e $program_dir ]] || fail "the uninstaller left $(cd "$program_dir" && find . | head -5 | tr '\n' ' ')"
+[[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zantoro.lnk" ]] ||
+    fail "the uninstaller left the Start-menu entry"
+[[ ! -e "$WINEPREFIX/drive_c/users/Public/Desktop/Zantoro.lnk" ]] || fail "the uninstaller left the desktop shortcut"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left the installed apps entry"
+wineserver -k 2>/dev/null || true
+
+if ((failures)); then
+    echo "screen_wine: $failures failures; screenshots and logs in $out"
+    exit 1
+fi
+echo "screen_wine: installed, ran and uninstalled; screenshots in $out"

@@ -1,0 +1,38 @@
+# The Windows build's tests, run under Wine by CTest (the cross build's emulator): every logic test on the
+# offscreen platform, and the real program on the windows platform on an X server, installed by its installer.
+# The Wine prefix is the test command's own, made fresh for each run (WINEPREFIX, see scripts/windows-test.sh).
+
+# CTest runs each Windows test program through Wine. A machine without Wine cannot test this build: that fails.
+find_program(WINE_PROGRAM wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+
+# Windows finds DLLs on PATH: Qt's own, and the compiler's run-time libraries. Qt finds its plugins beside
+# its libraries.
+set(wine_path "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+foreach(runtime_dir ${ZANTORO_MINGW_RUNTIME_DIRS})
+    string(APPEND wine_path "\\;Z:${runtime_dir}")
+endforeach()
+string(REPLACE "/" "\\\\" wine_path "${wine_path}")
+
+# The icon test compares the logo with the artwork drawn by Qt SVG, which only the build host has.
+file(GLOB LOGIC_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+list(REMOVE_ITEM LOGIC_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/test_application_icon.cpp)
+foreach(source ${LOGIC_TESTS})
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${name}.cpp)
+    target_link_libraries(${name} PRIVATE zantoro_test_support)
+    # Wine hands the program WINEPATH but not QT_QPA_PLATFORM, so the platform is named on the command line;
+    # QtTest writes its log to tests/<name>.txt of this build: under Wine its standard output reaches no pipe.
+    add_test(NAME ${name} COMMAND ${name} -platform offscreen -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt,txt)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all" TIMEOUT 600)
+endforeach()
+target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+
+# The installed program on the windows platform, beside the host build at the same steps. It installs into the
+# shared prefix and stops Wine at the end, so it runs alone.
+add_test(NAME screen_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_wine.sh
+                 ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe ${ZANTORO_HOST_BUILD_DIR}/zantoro
+                 ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
+set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
