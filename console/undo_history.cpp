@@ -8,6 +8,7 @@
 #include "display/frm_pantalla.h"
 
 #include <QShortcut>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -84,8 +85,9 @@ const QString kResetTip = QStringLiteral("%1 devuelve el encuentro borrado");
 
 // Short texts (scores, indicator words, clock texts) are kept once however often they recur.
 constexpr qsizetype kShortText = 16;
-// A long text is rebuilt from at most this many links, so an undo never walks the whole history.
-constexpr std::uint32_t kMaxLinks = 32;
+// A long text is rebuilt from at most this many links, so an undo never walks the whole history, and the log of
+// a bout that never ends is kept whole only once every so many changes.
+constexpr std::uint32_t kMaxLinks = 1024;
 
 bool ownEnabled(const QWidget& widget)
 {
@@ -330,12 +332,11 @@ std::uint32_t UndoHistory::store(std::size_t field, const QString& text)
 
 QString UndoHistory::text(std::uint32_t node) const
 {
-    std::array<std::uint32_t, kMaxLinks + 1> chain;
-    std::size_t links = 0;
+    QVarLengthArray<std::uint32_t, 64> chain;
     for (std::uint32_t at = node; at != kNoText; at = nodes_[at].parent)
-        chain[links++] = at;
-    QString whole = nodes_[chain[links - 1]].tail;
-    for (std::size_t i = links - 1; i-- > 0;) {
+        chain.append(at);
+    QString whole = nodes_[chain.back()].tail;
+    for (qsizetype i = chain.size() - 1; i-- > 0;) {
         const TextNode& link = nodes_[chain[i]];
         whole.truncate(link.kept);
         whole += link.tail;

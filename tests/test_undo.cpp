@@ -127,6 +127,7 @@ class UndoTest : public QObject {
     void undoAndRedoGiveBackBothWindows();
     void undoneResetBringsTheBoutBack();
     void manyLevelsBackToTheStart();
+    void longLogsComeBackLetterForLetter();
     void notUndoable_data();
     void notUndoable();
     void clickThatChangesNothingIsNoStep_data();
@@ -255,6 +256,28 @@ void UndoTest::manyLevelsBackToTheStart()
         --undone;
     QCOMPARE(undone, 0);
     QCOMPARE(bothWindows(f), last);
+}
+
+void UndoTest::longLogsComeBackLetterForLetter()
+{
+    // More points than a log is kept in links for, after a long remark: every undo gives both logs back whole.
+    constexpr int kPoints = 1100;
+    ConsoleFixture f;
+    play(f, kPaused + QStringList{"type:txtAca=" + QString(300, u'r')});
+    QList<QStringList> logs;
+    for (int i = 0; i < kPoints; ++i) {
+        logs.append({f.caption("txtAca"), f.caption("txtAo")});
+        f.click(i % 2 ? "cmdAoYuko" : "cmdAcaYuko");
+        if (i % 97 == 0)
+            f.click(i % 2 ? "cmdAnularAo" : "cmdAnularAca"); // a cancel shortens the log the next point extends
+    }
+    for (int i = kPoints - 1; i >= 0; --i) {
+        if ((i % 97) == 0)
+            QVERIFY(history(f).undo());
+        QVERIFY(history(f).undo());
+        QCOMPARE((QStringList{f.caption("txtAca"), f.caption("txtAo")}), logs[i]);
+    }
+    QVERIFY(!history(f).undo());
 }
 
 void UndoTest::notUndoable_data()
