@@ -7,10 +7,26 @@
 #include "controls/timer.h"
 #include "display/frm_pantalla.h"
 
+#include <QKeySequence>
 #include <QShortcut>
 #include <QVarLengthArray>
 
 namespace {
+
+// One property of one control whose value a record holds.
+struct HeldField {
+    enum class Window { Console, Display };
+    enum class Property { Caption, ForeColor, BackColor, Text, Enabled, Visible };
+    Window window;
+    const char* control; // objectName
+    Property property;
+};
+
+// The undo keys, and whether each one redoes.
+struct UndoKeyRow {
+    QKeySequence keys;
+    bool redo;
+};
 
 using W = HeldField::Window;
 using P = HeldField::Property;
@@ -95,16 +111,6 @@ bool ownEnabled(const QWidget& widget)
 }
 
 } // namespace
-
-std::span<const HeldField> heldFields()
-{
-    return kHeld;
-}
-
-std::span<const UndoKeyRow> undoKeys()
-{
-    return kUndoKeys;
-}
 
 UndoHistory::UndoHistory(frmKumite& console) : console_(console)
 {

@@ -2,14 +2,12 @@
 #pragma once
 
 #include <QHash>
-#include <QKeySequence>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <span>
 
 class QObject;
 class frmKumite;
@@ -21,25 +19,6 @@ enum class Undo {
     WithClock,   // as Yes, and the clock's text too, which the action sets
     WhenDeciding // the start button: only its decision click can be undone
 };
-
-// One property of one control whose value a record holds.
-struct HeldField {
-    enum class Window { Console, Display };
-    enum class Property { Caption, ForeColor, BackColor, Text, Enabled, Visible };
-    Window window;
-    const char* control; // objectName
-    Property property;
-};
-
-// The fields a record holds, in the order an undo writes them back.
-std::span<const HeldField> heldFields();
-
-// The undo keys, as the key map names its keys.
-struct UndoKeyRow {
-    QKeySequence keys;
-    bool redo;
-};
-std::span<const UndoKeyRow> undoKeys();
 
 // Every undoable click that changes a held field leaves one record: the fields as they were. An undo writes a
 // record back through the setters the handlers use, so the display follows as it does after any click; the
