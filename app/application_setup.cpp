@@ -2,6 +2,7 @@
 
 #include "app/app_version.h"
 #include "assets/assets.h"
+#include "controls/key_gate.h"
 #include "controls/units.h"
 
 #include <QApplication>
@@ -15,4 +16,6 @@ void setUpApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(applicationIcon());
     installFontSubstitutions();
+    // Before any window takes a key: a held key acts once, for every shortcut of the program.
+    KeyGate::install();
 }

@@ -94,6 +94,22 @@ void refuseTime(const frmKumite& console)
     console.messages().show(kBadTimeText, kBadTimeTitle, MessageBox::Icon::Critical);
 }
 
+// The clock text cut before its seconds: the minutes with the colon, and the whole seconds field after the
+// colon, whatever the lengths of the two fields, so that "+" takes "00:59" to "00:116" and "-" brings it back.
+// A text without a colon is cut as "mm:ss" would be: its first three characters, and the two after them.
+struct ClockFields {
+    QString minutesAndColon;
+    QString seconds;
+};
+
+ClockFields cutBeforeSeconds(const QString& clock)
+{
+    const qsizetype colon = clock.indexOf(u':');
+    if (colon < 0)
+        return {clock.left(3), clock.mid(3, 2)};
+    return {clock.left(colon + 1), clock.mid(colon + 1)};
+}
+
 // The step moves only the clock's seconds: they never carry into the minutes or borrow from them.
 void stepSeconds(frmKumite& console, int direction)
 {
@@ -103,13 +119,13 @@ void stepSeconds(frmKumite& console, int direction)
         console.txtSeg->setText(kNoStep);
         return;
     }
-    const QString clock = console.lblTiempo->caption();
-    QString seconds = writeNumber(readNumber(clock.mid(3, 2)) + direction * step);
+    const ClockFields clock = cutBeforeSeconds(console.lblTiempo->caption());
+    QString seconds = writeNumber(readNumber(clock.seconds) + direction * step);
     if (seconds.size() < 2)
         seconds.prepend(u'0');
     if (direction < 0 && seconds.startsWith(u'-'))
         seconds = kNoSeconds;
-    console.lblTiempo->setCaption(clock.left(3) + seconds);
+    console.lblTiempo->setCaption(clock.minutesAndColon + seconds);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/text_box.h"
+#include "controls/timer.h"
 
 #include <array>
 
@@ -110,10 +111,12 @@ void toggleLadder(const frmKumite& console, const Side& side, Category category,
         side.senshuMark->setCaption(BoutTexts::kNoSenshu);
 }
 
-// Undoes the winner declaration, leaving the bout undecided with the clock stopped. The clock, "REV",
-// the scores and every other mark stay as they are.
+// Undoes the winner declaration, leaving the bout undecided with the clock stopped. "REV", the scores and
+// every other mark stay as they are. The declaration stopped the clock, but a review may have let it run
+// again since: it stops here, so that the start button's "Iniciar" on green tells the truth.
 void reopenBout(const Scoreboard& board, const Side& penalised)
 {
+    board.Timer1->setEnabled(false);
     board.cmdIniciar->setCaption(BoutTexts::kDecidedCaption);
     board.cmdIniciar->setBackColor(BoutTexts::kStartColour);
     board.cmdIniciar->setEnabled(true);

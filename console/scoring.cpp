@@ -15,6 +15,14 @@ constexpr double kWinningLead = 8; // a lead of exactly 8 already ends the bout
 const QString kNoPointsText = QStringLiteral(" AUN NO HA GENERADO PUNTOS"); // after the side name
 const QString kNoPointsTitle = QStringLiteral(" NO TIENE PUNTOS");          // after the side name
 
+// Every write of a point log by a point or a cancel: the box then shows its end, where the newest entry
+// stands, the one a cancel takes back. What the operator types is left where they put it.
+void writeLog(const Side& side, const QString& log)
+{
+    side.log->setText(log);
+    side.log->showEnd();
+}
+
 void addToScore(const Side& side, double points)
 {
     side.score->setCaption(writeNumber(readNumber(side.score->caption()) + points));
@@ -23,7 +31,7 @@ void addToScore(const Side& side, double points)
 void awardPoint(const Scoreboard& board, const Side& side, const Award& award)
 {
     addToScore(side, award.points);
-    side.log->setText(side.log->text().append(award.logEntry));
+    writeLog(side, side.log->text().append(award.logEntry));
     announce(board, side, award.indicator.toString());
     // The fields are the only record of the scores, so both are read back; the opponent's first.
     const double opponentScore = readNumber(side.opponent->score->caption());
@@ -44,7 +52,7 @@ void cancelLastPoint(const Side& side, MessageBox& messages)
         return; // typed by the operator: not an entry this console wrote, so left alone
     // The operator can type a log that ends in an entry's letter yet is shorter than the entry. The
     // trailing entry is removed, as much of it as there is, and its points with it, as for a whole one.
-    side.log->setText(log.first(std::max<qsizetype>(0, log.size() - last->entryLength())));
+    writeLog(side, log.first(std::max<qsizetype>(0, log.size() - last->entryLength())));
     addToScore(side, -last->points);
 }
 

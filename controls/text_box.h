@@ -9,6 +9,8 @@ public:
     virtual ~TextBox() = default;
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Scrolls to the end of the text, where the caret goes; the text stays as it is.
+    virtual void showEnd() = 0;
     virtual QWidget* widget() = 0;
 };
 
@@ -18,6 +20,7 @@ public:
     LineTextBox(const QString& text, Qt::Alignment alignment, QWidget* parent = nullptr);
     QString text() const override { return QLineEdit::text(); }
     void setText(const QString& text) override { QLineEdit::setText(text); }
+    void showEnd() override { end(false); }
     QWidget* widget() override { return this; }
 };
 
@@ -28,6 +31,7 @@ public:
     explicit MemoTextBox(const QString& text, QWidget* parent = nullptr);
     QString text() const override { return toPlainText(); }
     void setText(const QString& text) override { setPlainText(text); }
+    void showEnd() override { moveCursor(QTextCursor::End); }
     QWidget* widget() override { return this; }
 };
 

@@ -23,6 +23,8 @@ private slots:
     void okOnlyWhileTheTimeFrameIsOpen();
     void stepsTheSeconds_data();
     void stepsTheSeconds();
+    void stepsTheWholeSecondsField_data();
+    void stepsTheWholeSecondsField();
     void stepsARunningClock_data();
     void stepsARunningClock();
 };
@@ -114,6 +116,55 @@ void BoutTimeTest::stepsTheSeconds()
     QCOMPARE(f.caption("lblTiempo"), shows);
     QCOMPARE(f.messages.shown, refused ? QList{kRefused} : QList<RecordingMessageBox::Shown>{});
     QCOMPARE(f.caption("txtSeg"), refused ? QStringLiteral("0") : step);
+}
+
+void BoutTimeTest::stepsTheWholeSecondsField_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("from"); // the clock text, as the console reset copies the typed boxes
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("shows");
+    // Seconds of three and four digits, which "+" reaches, are read and written whole.
+    QTest::newRow("+ 57 from 00:59") << "cmdPlus" << "00:59" << "57" << "00:116";
+    QTest::newRow("+ 57 from 00:116") << "cmdPlus" << "00:116" << "57" << "00:173";
+    QTest::newRow("- 57 from 00:116") << "cmdMinus" << "00:116" << "57" << "00:59";
+    QTest::newRow("- 59 from 00:116") << "cmdMinus" << "00:116" << "59" << "00:57";
+    QTest::newRow("- 59 from 00:045 stops at 00") << "cmdMinus" << "00:045" << "59" << "00:00";
+    QTest::newRow("+ 1 from 00:0116") << "cmdPlus" << "00:0116" << "1" << "00:117";
+    QTest::newRow("+ 1 from 00:9999") << "cmdPlus" << "00:9999" << "1" << "00:10000";
+    QTest::newRow("- 59 from 01:1000") << "cmdMinus" << "01:1000" << "59" << "01:941";
+    // Fields of one digit, and minutes of three: the minutes field stays as it is.
+    QTest::newRow("+ 15 from 2:00") << "cmdPlus" << "2:00" << "15" << "2:15";
+    QTest::newRow("+ 10 from 01:5") << "cmdPlus" << "01:5" << "10" << "01:15";
+    QTest::newRow("+ 5 from 1:5") << "cmdPlus" << "1:5" << "5" << "1:10";
+    QTest::newRow("- 10 from 1:5 stops at 00") << "cmdMinus" << "1:5" << "10" << "1:00";
+    QTest::newRow("+ 15 from 100:30") << "cmdPlus" << "100:30" << "15" << "100:45";
+    QTest::newRow("- 15 from :40") << "cmdMinus" << ":40" << "15" << ":25";
+    // Without a colon: the first three characters, then the two after them read as the seconds.
+    QTest::newRow("+ 15 without a colon") << "cmdPlus" << "0130" << "15" << "01315";
+    QTest::newRow("- 5 without a colon") << "cmdMinus" << "0145" << "5" << "01400";
+    QTest::newRow("+ 15 on an empty clock") << "cmdPlus" << "" << "15" << "15";
+}
+
+void BoutTimeTest::stepsTheWholeSecondsField()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, from);
+    QFETCH(QString, step);
+    QFETCH(QString, shows);
+    ConsoleFixture f;
+    const qsizetype colon = from.indexOf(u':');
+    if (colon >= 0) {
+        typeTime(f, from.left(colon), from.mid(colon + 1));
+        f.click("Command1");
+    } else {
+        f.console().lblTiempo->setCaption(from); // no operator's way leaves the clock without a colon
+    }
+    QCOMPARE(f.caption("lblTiempo"), from);
+    f.setText("txtSeg", step);
+    f.click(button);
+    QCOMPARE(f.caption("lblTiempo"), shows);
+    QVERIFY(f.messages.shown.isEmpty());
 }
 
 void BoutTimeTest::stepsARunningClock_data()

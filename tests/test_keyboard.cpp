@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <span>
 
 namespace {
 
@@ -25,6 +26,8 @@ const QStringList kPaused{"cmdIniciar", "cmdIniciar"};
 const QStringList kTimeUp{"cmdIniciar", "tick:60"};
 const QStringList kDecided = kTimeUp + QStringList{"cmdIniciar"};
 const QStringList kReviewed = kDecided + QStringList{"cmdRevision"};
+const QStringList kDecidedByHansoku = kPaused + QStringList{"cmdHansokuC1Aka"};
+const QStringList kDecidedByALead = kPaused + QStringList{"cmdAoIppon", "cmdAoIppon", "cmdAoIppon"};
 
 void play(ConsoleFixture& f, const QStringList& steps)
 {
@@ -122,6 +125,8 @@ class KeyboardTest : public QObject {
     void keysLieAsTheButtonsOnTheConsole();
     void keyDoesWhatAClickDoes_data();
     void keyDoesWhatAClickDoes();
+    void keyDoesNothingWhereAClickCannot_data();
+    void keyDoesNothingWhereAClickCannot();
     void keyIgnoresAHiddenButton();
     void startKeyAfterAPointResumesTheClockOnly();
     void keysTypeNothingInATextBox_data();
@@ -233,6 +238,51 @@ void KeyboardTest::keyDoesWhatAClickDoes()
     play(f, given);
     f.click(buttonOf(Qt::Key(key)));
     QCOMPARE(afterKey, snapshot(f));
+}
+
+void KeyboardTest::keyDoesNothingWhereAClickCannot_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("given");
+    // The side frames are closed as the console opens, while the clock runs and once the bout is decided; the
+    // start button once the bout is decided. The senshu buttons are never closed.
+    using State = std::pair<const char*, QStringList>;
+    const State sidesClosed[] = {{"as the console opens", kReady},
+                                 {"running", kRunning},
+                                 {"decided at time up", kDecided},
+                                 {"decided by a Hansoku", kDecidedByHansoku},
+                                 {"decided by a lead of 8", kDecidedByALead}};
+    const State startClosed[] = {{"decided at time up", kDecided},
+                                 {"decided by a Hansoku", kDecidedByHansoku},
+                                 {"decided by a lead of 8", kDecidedByALead}};
+    for (const KeyMapRow& row : keyMap()) {
+        const QString button = QString::fromLatin1(row.button);
+        if (button.startsWith("cmdSenshu"))
+            continue;
+        for (const auto& [state, given] :
+             button == "cmdIniciar" ? std::span<const State>(startClosed) : std::span<const State>(sidesClosed))
+            QTest::addRow("%s %s", qPrintable(keyName(row.key)), state) << int(row.key) << given;
+    }
+}
+
+void KeyboardTest::keyDoesNothingWhereAClickCannot()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, given);
+    ConsoleFixture f;
+    f.showActive();
+    f.click("cmdPantalla"); // the display too must not change
+    f.console().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.console()));
+    play(f, given);
+    const QString button = buttonOf(Qt::Key(key));
+    QVERIFY(!f.enabled(button));
+    const QStringList before = snapshot(f);
+    QVERIFY(before.join('\n').contains("display lblTiempo"));
+    f.press(Qt::Key(key));
+    QCOMPARE(snapshot(f), before);
+    f.click(button); // nor could the mouse
+    QCOMPARE(snapshot(f), before);
 }
 
 void KeyboardTest::keyIgnoresAHiddenButton()

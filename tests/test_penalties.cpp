@@ -3,6 +3,7 @@
 #include "app/application_setup.h"
 #include "console/frm_faltas.h"
 #include "support/console_fixture.h"
+#include "support/fake_time_source.h"
 
 #include <QApplication>
 #include <QTest>
@@ -131,6 +132,8 @@ private slots:
     void bothSidesDisqualifiedInTurn_data();
     void bothSidesDisqualifiedInTurn();
     void withdrawalReopensWithTheOtherStillGiven();
+    void withdrawalStopsAClockAReviewRestarted_data();
+    void withdrawalStopsAClockAReviewRestarted();
     void foulHandOff_data();
     void foulHandOff();
 };
@@ -409,6 +412,52 @@ void PenaltiesTest::withdrawalReopensWithTheOtherStillGiven()
     QVERIFY(f.enabled("cmdIniciar"));
     QVERIFY(f.enabled("fraAca"));
     QVERIFY(f.enabled("fraAo"));
+}
+
+void PenaltiesTest::withdrawalStopsAClockAReviewRestarted_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* button : {"cmdHansokuC1Aka", "cmdHansokuC2Aka", "cmdHansokuC1Ao", "cmdHansokuC2Ao",
+                               "cmdSHIKca1Aka", "cmdSHIKca2Aka", "cmdSHIKca1Ao", "cmdSHIKc2Ao"})
+        QTest::newRow(button) << button;
+}
+
+// The disqualification, "REV", "Iniciar" (the clock runs again), "REV", and the withdrawal: the clock stops
+// with the start button reading "Iniciar", and stays where it is until that button starts it again.
+void PenaltiesTest::withdrawalStopsAClockAReviewRestarted()
+{
+    using std::chrono::milliseconds;
+    QFETCH(QString, button);
+    ConsoleFixture f;
+    auto source = std::make_unique<FakeTimeSource>();
+    FakeTimeSource& clock = *source;
+    f.console().Timer1->setTimeSource(std::move(source));
+    f.click("cmdIniciar");
+    clock.advance(milliseconds(5000));
+    f.click("cmdIniciar");
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("00:55"));
+    f.click(button);
+    QVERIFY(f.requestReview());
+    f.click("cmdIniciar");
+    QVERIFY(f.timerRunning());
+    clock.advance(milliseconds(2000));
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("00:53"));
+    QVERIFY(f.requestReview());
+
+    f.click(button);
+    QCOMPARE(f.backColor(button), kFace);
+    QVERIFY(!f.timerRunning());
+    QCOMPARE(f.caption("cmdIniciar"), QStringLiteral("Iniciar"));
+    QCOMPARE(f.backColor("cmdIniciar"), OleColor(0x00C000));
+    clock.advance(milliseconds(10'000));
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("00:53"));
+    QCOMPARE(f.displayCaption("lblTiempo"), QStringLiteral("00:53"));
+    QVERIFY(f.visible("cmdRevision"));
+
+    f.click("cmdIniciar"); // on from where it stopped
+    QVERIFY(f.timerRunning());
+    clock.advance(milliseconds(1000));
+    QCOMPARE(f.caption("lblTiempo"), QStringLiteral("00:52"));
 }
 
 void PenaltiesTest::foulHandOff_data()

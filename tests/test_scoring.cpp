@@ -2,7 +2,9 @@
 #include "app/application_setup.h"
 #include "support/console_fixture.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <utility>
 
 namespace {
@@ -11,6 +13,20 @@ void setScores(ConsoleFixture& f, const QString& aka, const QString& ao)
 {
     f.console().lblAca->setCaption(aka);
     f.console().lblAo->setCaption(ao);
+}
+
+// Where the log's last character stands in its box: inside the visible area, or the scroll bar has hidden it.
+bool endInView(ConsoleFixture& f, const QString& log)
+{
+    auto* box = qobject_cast<MemoTextBox*>(f.widget(log));
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->viewport()->rect().contains(box->cursorRect(end));
+}
+
+bool scrolls(ConsoleFixture& f, const QString& log)
+{
+    return qobject_cast<MemoTextBox*>(f.widget(log))->verticalScrollBar()->maximum() > 0;
 }
 
 } // namespace
@@ -31,6 +47,8 @@ private slots:
     void cancelsTheLastPointUntilNoneIsLeft();
     void cancelsOnATypedLog_data();
     void cancelsOnATypedLog();
+    void newestLogEntryStaysInView_data();
+    void newestLogEntryStaysInView();
 };
 
 void ScoringTest::awardsAPoint_data()
@@ -331,6 +349,43 @@ void ScoringTest::cancelsOnATypedLog()
     QCOMPARE(f.caption(otherLog), typed);
     QCOMPARE(f.caption(otherScore), scoreBefore);
     QVERIFY(f.messages.shown.isEmpty());
+}
+
+void ScoringTest::newestLogEntryStaysInView_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("otherPoint"); // keeps the lead under 8
+    QTest::newRow("Aka") << "cmdAcaWazaAri" << "cmdAnularAca" << "txtAca" << "cmdAoWazaAri";
+    QTest::newRow("Ao") << "cmdAoWazaAri" << "cmdAnularAo" << "txtAo" << "cmdAcaWazaAri";
+}
+
+void ScoringTest::newestLogEntryStaysInView()
+{
+    QFETCH(QString, point);
+    QFETCH(QString, cancel);
+    QFETCH(QString, log);
+    QFETCH(QString, otherPoint);
+    ConsoleFixture f;
+    f.console().show();
+    f.openSideFrames();
+    QString expected;
+    for (int i = 0; i < 12; ++i) {
+        f.click(point);
+        expected += " / WAZA-ARI";
+        QCOMPARE(f.caption(log), expected); // the text is only what the points wrote
+        QVERIFY2(endInView(f, log), qPrintable(QStringLiteral("after point %1").arg(i + 1)));
+        f.click(otherPoint);
+    }
+    QVERIFY(scrolls(f, log)); // longer than its box
+    for (int i = 0; i < 6; ++i) {
+        f.click(cancel);
+        expected.chop(QStringLiteral(" / WAZA-ARI").size());
+        QCOMPARE(f.caption(log), expected);
+        QVERIFY2(endInView(f, log), qPrintable(QStringLiteral("after cancel %1").arg(i + 1)));
+    }
+    QVERIFY(scrolls(f, log));
 }
 
 QTEST_MAIN(ScoringTest)

@@ -1,6 +1,7 @@
 #include "bout_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,10 +81,11 @@ QString padded(const QString& digits, qsizetype width)
     return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
 }
 
-// A whole or fractional number as the shortest plain decimal text.
+// A whole or fractional number as the shortest plain decimal text; a number too long to read (hundreds of
+// digits) is written as 0.
 QString decimalText(double value)
 {
-    if (value == 0)
+    if (value == 0 || !std::isfinite(value))
         return "0";
     return QString::number(value, 'g', 15);
 }
@@ -286,7 +288,8 @@ void BoutModel::togglePenalty(const Penalty& p)
         } else {
             ++tally.withdrawals;
             if (timerRunning)
-                ++tally.withdrawalsWhileRunning; // after a review of a running clock: it runs on under "Iniciar"
+                ++tally.withdrawalsWhileRunning; // after a review of a running clock, which stops here
+            timerRunning = false;
             tipoColour = facts.actionColour;
             writeCaption(Tipo, "-");
             startCaption = "Iniciar";
@@ -383,13 +386,18 @@ void BoutModel::stepSeconds(int direction)
         stepBox = "0";
         return;
     }
+    // The seconds are the whole field after the colon, the minutes field stays as it is; a text without a
+    // colon has its two characters from the fourth on read as the seconds.
     const QString& clock = caption[Tiempo];
-    QString seconds = decimalText(numberIn(clock.mid(3, 2)) + direction * step);
+    const qsizetype colon = clock.indexOf(u':');
+    const QString kept = colon < 0 ? clock.left(3) : clock.left(colon + 1);
+    const QString field = colon < 0 ? clock.mid(3, 2) : clock.mid(colon + 1);
+    QString seconds = decimalText(numberIn(field) + direction * step);
     if (seconds.size() < 2)
         seconds.prepend(u'0');
     if (direction < 0 && seconds.startsWith(u'-'))
         seconds = "00";
-    writeCaption(Tiempo, clock.left(3) + seconds);
+    writeCaption(Tiempo, kept + seconds);
 }
 
 void BoutModel::reset()

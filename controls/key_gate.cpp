@@ -1,0 +1,85 @@
+#include "key_gate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+// A line or text box being typed into: a held key types on there, as in any other program.
+bool focusTakesTypedText()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+} // namespace
+
+KeyGate::KeyGate(QObject* parent) : QObject(parent) {}
+
+KeyGate& KeyGate::install()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    Q_ASSERT_X(application, "KeyGate::install", "the application comes first");
+    if (auto* gate = application->findChild<KeyGate*>(QString(), Qt::FindDirectChildrenOnly))
+        return *gate;
+    auto* gate = new KeyGate(application);
+    application->installEventFilter(gate);
+    return *gate;
+}
+
+bool KeyGate::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (!passesPress(static_cast<const QKeyEvent&>(*event))) {
+            event->accept(); // the focus keeps the key, so no shortcut runs; the press follows, and stops here
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (!passesPress(static_cast<const QKeyEvent&>(*event)) && !focusTakesTypedText())
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        noteRelease(static_cast<const QKeyEvent&>(*event));
+        break;
+    case QEvent::ApplicationStateChange:
+        // Keys released while another program has the keyboard are never seen: start afresh.
+        if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            keys_.clear();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyGate::passesPress(const QKeyEvent& press)
+{
+    if (press.key() == 0 || press.key() == Qt::Key_unknown)
+        return true;
+    KeyState& key = keys_[press.key()];
+    const quint64 at = press.timestamp();
+    if (key.down && !key.released && key.pressedAt == at && key.pressFlagged == press.isAutoRepeat())
+        return key.pressPasses; // the same press, seen again on its way
+
+    const bool fromKeyboard = press.nativeScanCode() != 0;
+    const bool repeatPair = key.released && key.releaseFromKeyboard && fromKeyboard && key.releasedAt == at;
+    const bool realRelease = key.released && !repeatPair;
+    const bool passes = !press.isAutoRepeat() && (!key.down || realRelease);
+    key = KeyState{.down = true, .pressedAt = at, .pressFlagged = press.isAutoRepeat(), .pressPasses = passes};
+    return passes;
+}
+
+void KeyGate::noteRelease(const QKeyEvent& release)
+{
+    if (release.isAutoRepeat())
+        return; // the platform says the key is still held
+    const auto found = keys_.find(release.key());
+    if (found == keys_.end())
+        return; // its press came before the gate, or went to another program
+    found->released = true;
+    found->releasedAt = release.timestamp();
+    found->releaseFromKeyboard = release.nativeScanCode() != 0;
+}
