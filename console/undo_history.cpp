@@ -202,9 +202,8 @@ void UndoHistory::stopClock()
 {
     if (!console_.Timer1->enabled())
         return;
-    // The pause a click on the start button gives, fight time and all; only if its caption would not pause
-    // (after a review while the clock ran, a withdrawn disqualification leaves "Iniciar" on it) the clock is
-    // simply stopped: the record written back next sets the button.
+    // The pause a click on the start button gives, fight time and all. Should its caption ever not say pause on
+    // a running clock, the clock is simply stopped: the record written back next sets the button.
     if (console_.nextStartClickPauses())
         console_.cmdIniciar->click();
     if (console_.Timer1->enabled())
