@@ -263,6 +263,8 @@ class RandomSequence {
         ++keys_;
         if (button)
             clickModel(button);
+        else
+            model_.displayExists = true; // F11 puts the display full screen, creating it first if need be
         return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
     }
 
