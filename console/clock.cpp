@@ -146,14 +146,17 @@ void frmKumite::Timer1_Timer()
     }
 }
 
+bool frmKumite::nextStartClickPauses() const { return captionStartsWith(*cmdIniciar, u'Y'); }
+bool frmKumite::nextStartClickDecides() const { return captionStartsWith(*cmdIniciar, u'F'); }
+
 void frmKumite::cmdIniciar_Click()
 {
     if (captionStartsWith(*cmdIniciar, u'I') || captionStartsWith(*cmdIniciar, u'T'))
         startClock(*this);
-    else if (captionStartsWith(*cmdIniciar, u'Y'))
+    else if (nextStartClickPauses())
         pauseClock(*this);
     // Read again: the captions written above begin with "Y" and "T", so no click both starts and decides.
-    if (captionStartsWith(*cmdIniciar, u'F'))
+    if (nextStartClickDecides())
         decideBout(board());
 }
 

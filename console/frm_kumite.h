@@ -17,6 +17,7 @@ class Picture;
 class Timer;
 class frmFaltas;
 class frmPantalla;
+class UndoHistory;
 
 class frmKumite : public QWidget {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     // The audience window, once a mirrored caption or "Activar Pantalla" has created it; null before.
     frmPantalla* display() const { return display_.get(); }
     frmFaltas* foulsDialog() const { return fouls_.get(); }
+    // Ctrl+Z and Ctrl+Y: the records of the undoable clicks, taken where every click reaches its handler.
+    UndoHistory& undoHistory() const { return *history_; }
 
     // ---- handlers, one per control event; each file of console/ holds one subsystem's ----
     // scoring.cpp
@@ -77,6 +80,9 @@ public:
     void cmdOki_Click();
     void cmdPlus_Click();
     void cmdMinus_Click();
+    // What the start button's caption makes of its next click.
+    bool nextStartClickPauses() const;
+    bool nextStartClickDecides() const;
     // bout.cpp
     void Command1_Click();
     void cmdFinalizar_Click();
@@ -115,6 +121,7 @@ private:
     Scoreboard board_;
     std::unique_ptr<frmPantalla> display_;
     std::unique_ptr<frmFaltas> fouls_;
+    std::unique_ptr<UndoHistory> history_;
 
 public:
     // ---- controls, as the layout table names them ----

@@ -3,6 +3,7 @@
 
 #include "console/frm_faltas.h"
 #include "console/key_map.h"
+#include "console/undo_history.h"
 #include "assets/assets.h"
 #include "controls/application_end.h"
 #include "controls/button.h"
@@ -144,8 +145,10 @@ frmKumite::frmKumite(MessageBox& messages, QWidget* parent) : QWidget(parent), m
     form_ = buildForm(this, layout());
     bindControls();
     bindSides();
+    history_ = std::make_unique<UndoHistory>(*this);
     connectEvents();
     installKeyMap(*this);
+    history_->installKeys();
     bindFullScreenKey();
     cmdIniciar->setFocus();
 }
@@ -225,51 +228,55 @@ void frmKumite::connectEvents()
     struct ButtonEvent {
         Button* button;
         void (frmKumite::*handler)();
+        Undo undo;
     };
     const ButtonEvent clicks[] = {
-        {cmdAcaYuko, &frmKumite::cmdAcaYuko_Click},
-        {cmdAcaWazaAri, &frmKumite::cmdAcaWazaAri_Click},
-        {cmdAcaIppon, &frmKumite::cmdAcaIppon_Click},
-        {cmdAoYuko, &frmKumite::cmdAoYuko_Click},
-        {cmdAoWazaAri, &frmKumite::cmdAoWazaAri_Click},
-        {cmdAoIppon, &frmKumite::cmdAoIppon_Click},
-        {cmdAnularAca, &frmKumite::cmdAnularAca_Click},
-        {cmdAnularAo, &frmKumite::cmdAnularAo_Click},
-        {cmdSenshuaca, &frmKumite::cmdSenshuaca_Click},
-        {cmdSenshuao, &frmKumite::cmdSenshuao_Click},
-        {cmdChukokuC1Aka, &frmKumite::cmdChukokuC1Aka_Click},
-        {cmdKeikokuC1Aka, &frmKumite::cmdKeikokuC1Aka_Click},
-        {cmdHansokuChuiC1Aka, &frmKumite::cmdHansokuChuiC1Aka_Click},
-        {cmdHansokuC1Aka, &frmKumite::cmdHansokuC1Aka_Click},
-        {cmdSHIKca1Aka, &frmKumite::cmdSHIKca1Aka_Click},
-        {cmdChukokuC2Aka, &frmKumite::cmdChukokuC2Aka_Click},
-        {cmdKeikokuC2Aka, &frmKumite::cmdKeikokuC2Aka_Click},
-        {cmdHansokuChuiC2Aka, &frmKumite::cmdHansokuChuiC2Aka_Click},
-        {cmdHansokuC2Aka, &frmKumite::cmdHansokuC2Aka_Click},
-        {cmdSHIKca2Aka, &frmKumite::cmdSHIKca2Aka_Click},
-        {cmdChukokuC1Ao, &frmKumite::cmdChukokuC1Ao_Click},
-        {cmdKeikokuC1Ao, &frmKumite::cmdKeikokuC1Ao_Click},
-        {cmdHansokuChuiC1Ao, &frmKumite::cmdHansokuChuiC1Ao_Click},
-        {cmdHansokuC1Ao, &frmKumite::cmdHansokuC1Ao_Click},
-        {cmdSHIKca1Ao, &frmKumite::cmdSHIKca1Ao_Click},
-        {cmdChukokuC2Ao, &frmKumite::cmdChukokuC2Ao_Click},
-        {cmdKeikokuC2Ao, &frmKumite::cmdKeikokuC2Ao_Click},
-        {cmdHansokuChuiC2Ao, &frmKumite::cmdHansokuChuiC2Ao_Click},
-        {cmdHansokuC2Ao, &frmKumite::cmdHansokuC2Ao_Click},
-        {cmdSHIKc2Ao, &frmKumite::cmdSHIKc2Ao_Click},
-        {cmdFaltaAca, &frmKumite::cmdFaltaAca_Click},
-        {cmdFaltaAo, &frmKumite::cmdFaltaAo_Click},
-        {cmdIniciar, &frmKumite::cmdIniciar_Click},
-        {cmdOki, &frmKumite::cmdOki_Click},
-        {cmdPlus, &frmKumite::cmdPlus_Click},
-        {cmdMinus, &frmKumite::cmdMinus_Click},
-        {Command1, &frmKumite::Command1_Click},
-        {cmdFinalizar, &frmKumite::cmdFinalizar_Click},
-        {cmdRevision, &frmKumite::cmdRevision_Click},
-        {cmdPantalla, &frmKumite::cmdPantalla_Click},
+        {cmdAcaYuko, &frmKumite::cmdAcaYuko_Click, Undo::Yes},
+        {cmdAcaWazaAri, &frmKumite::cmdAcaWazaAri_Click, Undo::Yes},
+        {cmdAcaIppon, &frmKumite::cmdAcaIppon_Click, Undo::Yes},
+        {cmdAoYuko, &frmKumite::cmdAoYuko_Click, Undo::Yes},
+        {cmdAoWazaAri, &frmKumite::cmdAoWazaAri_Click, Undo::Yes},
+        {cmdAoIppon, &frmKumite::cmdAoIppon_Click, Undo::Yes},
+        {cmdAnularAca, &frmKumite::cmdAnularAca_Click, Undo::Yes},
+        {cmdAnularAo, &frmKumite::cmdAnularAo_Click, Undo::Yes},
+        {cmdSenshuaca, &frmKumite::cmdSenshuaca_Click, Undo::Yes},
+        {cmdSenshuao, &frmKumite::cmdSenshuao_Click, Undo::Yes},
+        {cmdChukokuC1Aka, &frmKumite::cmdChukokuC1Aka_Click, Undo::Yes},
+        {cmdKeikokuC1Aka, &frmKumite::cmdKeikokuC1Aka_Click, Undo::Yes},
+        {cmdHansokuChuiC1Aka, &frmKumite::cmdHansokuChuiC1Aka_Click, Undo::Yes},
+        {cmdHansokuC1Aka, &frmKumite::cmdHansokuC1Aka_Click, Undo::Yes},
+        {cmdSHIKca1Aka, &frmKumite::cmdSHIKca1Aka_Click, Undo::Yes},
+        {cmdChukokuC2Aka, &frmKumite::cmdChukokuC2Aka_Click, Undo::Yes},
+        {cmdKeikokuC2Aka, &frmKumite::cmdKeikokuC2Aka_Click, Undo::Yes},
+        {cmdHansokuChuiC2Aka, &frmKumite::cmdHansokuChuiC2Aka_Click, Undo::Yes},
+        {cmdHansokuC2Aka, &frmKumite::cmdHansokuC2Aka_Click, Undo::Yes},
+        {cmdSHIKca2Aka, &frmKumite::cmdSHIKca2Aka_Click, Undo::Yes},
+        {cmdChukokuC1Ao, &frmKumite::cmdChukokuC1Ao_Click, Undo::Yes},
+        {cmdKeikokuC1Ao, &frmKumite::cmdKeikokuC1Ao_Click, Undo::Yes},
+        {cmdHansokuChuiC1Ao, &frmKumite::cmdHansokuChuiC1Ao_Click, Undo::Yes},
+        {cmdHansokuC1Ao, &frmKumite::cmdHansokuC1Ao_Click, Undo::Yes},
+        {cmdSHIKca1Ao, &frmKumite::cmdSHIKca1Ao_Click, Undo::Yes},
+        {cmdChukokuC2Ao, &frmKumite::cmdChukokuC2Ao_Click, Undo::Yes},
+        {cmdKeikokuC2Ao, &frmKumite::cmdKeikokuC2Ao_Click, Undo::Yes},
+        {cmdHansokuChuiC2Ao, &frmKumite::cmdHansokuChuiC2Ao_Click, Undo::Yes},
+        {cmdHansokuC2Ao, &frmKumite::cmdHansokuC2Ao_Click, Undo::Yes},
+        {cmdSHIKc2Ao, &frmKumite::cmdSHIKc2Ao_Click, Undo::Yes},
+        {cmdFaltaAca, &frmKumite::cmdFaltaAca_Click, Undo::Yes},
+        {cmdFaltaAo, &frmKumite::cmdFaltaAo_Click, Undo::Yes},
+        {cmdIniciar, &frmKumite::cmdIniciar_Click, Undo::WhenDeciding},
+        {cmdOki, &frmKumite::cmdOki_Click, Undo::WithClock},
+        {cmdPlus, &frmKumite::cmdPlus_Click, Undo::WithClock},
+        {cmdMinus, &frmKumite::cmdMinus_Click, Undo::WithClock},
+        {Command1, &frmKumite::Command1_Click, Undo::WithClock},
+        {cmdFinalizar, &frmKumite::cmdFinalizar_Click, Undo::WithClock},
+        {cmdRevision, &frmKumite::cmdRevision_Click, Undo::Yes},
+        {cmdPantalla, &frmKumite::cmdPantalla_Click, Undo::No},
     };
+    // The one way from a click, by mouse or key, to its handler: the undo history is taken here.
     for (const ButtonEvent& event : clicks)
-        connect(event.button, &QPushButton::clicked, this, event.handler);
+        connect(event.button, &QPushButton::clicked, this, [this, handler = event.handler, undo = event.undo] {
+            history_->run(undo, [&] { (this->*handler)(); });
+        });
 
     struct LabelEvent {
         Label* label;

@@ -15,7 +15,8 @@ ZANTORO_PACKAGES+=(qt6-svg-dev lintian appstream desktop-file-utils)
 # a window manager's to grant); x11-xserver-utils: xrandr, which gives those tests two monitors and unplugs and
 # plugs one mid-test.
 ZANTORO_PACKAGES+=(openbox x11-xserver-utils)
-# xdotool: real key presses through the X server, held down so that its auto-repeat runs, for the held-key tests.
+# xdotool: real key presses through the X server, held down so that its auto-repeat runs, for the held-key tests
+# (xset, above, sets the server's key repeat for them).
 ZANTORO_PACKAGES+=(xdotool)
 
 missing=()

@@ -615,7 +615,7 @@ void KeyboardTest::tooltipsNameTheKeys()
             tips << QStringLiteral("%1 %2").arg(tip, row.name);
     }
     tips.sort();
-    QCOMPARE(tips, (QStringList{"F1 cmdAoYuko", "F10 cmdAnularAca", "F12 cmdIniciar", "F2 cmdAoWazaAri",
+    QCOMPARE(tips, (QStringList{"Ctrl+Z devuelve el encuentro borrado Command1", "F1 cmdAoYuko", "F10 cmdAnularAca", "F12 cmdIniciar", "F2 cmdAoWazaAri",
                                 "F3 cmdAoIppon", "F4 cmdAnularAo", "F5 cmdSenshuao", "F6 cmdSenshuaca", "F7 cmdAcaYuko",
                                 "F8 cmdAcaWazaAri", "F9 cmdAcaIppon"}));
 }

@@ -2,9 +2,12 @@
 // events) on whatever is shown, typed texts, function keys, and ticks while Timer1 runs, as in the application.
 // Beside it runs BoutModel, which works out from the rules alone what every field must read; after every event
 // the console's and the display's fields, the message boxes and what can be clicked are compared with it.
+// Undo and redo are events too: the model keeps its own states before each undoable click, so an undo must
+// bring the whole of both windows back to the model's earlier state, and a redo to the later one.
 // Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
 // The test command runs the default 100,000 events; the full run is --events 1000000.
 #include "app/application_setup.h"
+#include "console/undo_history.h"
 #include "display/frm_pantalla.h"
 #include "support/bout_model.h"
 #include "support/console_fixture.h"
@@ -32,6 +35,8 @@ constexpr std::size_t kEventsShownOnFailure = 40;
 constexpr int kTickShare = 45;       // per cent of the events while the clock runs
 constexpr int kWellFormedShare = 60; // per cent of the typed texts that an operator means
 constexpr int kRareOdds = 5;         // a reset, or a stop of the running clock, is kept one time in this many
+constexpr int kUndoShare = 5;        // per cent of the events: Ctrl+Z
+constexpr int kRedoShare = 3;        // per cent of the events: Ctrl+Y or Ctrl+Shift+Z
 
 // The function keys and the buttons they click, as the operator's key table has them; F11 is the display's
 // full screen and changes no field.
@@ -93,6 +98,12 @@ struct Controls {
     QHash<QString, TextBox*> boxes;
 };
 
+// The model before an undoable click (or before an undo), and whether the click set the clock's text.
+struct ModelStep {
+    BoutModel state;
+    bool withClock;
+};
+
 class RandomSequence {
   public:
     RandomSequence(unsigned seed, bool trace, long eventsPerConsole)
@@ -124,6 +135,8 @@ class RandomSequence {
 
     long residentAtMark() const { return residentAtMark_; }
     long keysPressed() const { return keys_; }
+    long undos() const { return undos_; }
+    long redos() const { return redos_; }
     const std::deque<QString>& lastEvents() const { return last_; }
     BoutModel::Tally finalTally()
     {
@@ -144,6 +157,8 @@ class RandomSequence {
         else
             f_->console().show();
         model_ = BoutModel();
+        undone_.clear();
+        redone_.clear();
         c_ = Controls();
         for (int i = 0; i < BoutModel::kMirroredCount; ++i)
             c_.mirrored[i] = f_->console().findChild<Label*>(BoutModel::kMirroredNames[i]);
@@ -173,16 +188,20 @@ class RandomSequence {
             return "tick";
         }
         const int kind = pick(100);
+        if (kind >= 100 - kUndoShare)
+            return undo();
+        if (kind >= 100 - kUndoShare - kRedoShare)
+            return redo();
         if (kind < 8 && !f_->timerRunning() && f_->console().cmdIniciar->isEnabled()) {
             mouseClick(f_->console().cmdIniciar); // the operator's most frequent click: on with the bout
-            model_.click("cmdIniciar");
+            clickModel("cmdIniciar");
             return "click cmdIniciar";
         }
         if (kind < 20)
             return typeText();
         if (kind < 22) {
             f_->click("lblAca");
-            model_.click("lblAca");
+            clickModel("lblAca");
             return "click lblAca";
         }
         if (kind < 25)
@@ -229,21 +248,84 @@ class RandomSequence {
         if (!window)
             failure_ = QStringLiteral("no window has the keyboard focus");
         else
-            pressAndRelease(window, key, oneIn(4) ? 2 : 0);
+            pressAndRelease(window, key, Qt::NoModifier, oneIn(4) ? 2 : 0);
         ++keys_;
         if (button)
-            model_.click(button);
+            clickModel(button);
+        else
+            model_.displayExists = true; // F11 puts the display full screen, creating it first if need be
         return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
     }
 
     // A key as the window system delivers it, shortcuts first; held down, it repeats its press. Unlike
     // QTest::keyClick this runs no event loop, so the real Timer1 cannot tick in between.
-    static void pressAndRelease(QWindow* window, Qt::Key key, int autoRepeats)
+    static void pressAndRelease(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, int autoRepeats)
     {
-        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier);
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
         for (int repeat = 0; repeat < autoRepeats; ++repeat)
-            qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier);
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, QString(), true);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
+    }
+
+    // The click in the model, and the model's state before it kept when the rules make it a step to undo.
+    void clickModel(const QString& name)
+    {
+        const BoutModel::Undo undo = model_.undoOf(name);
+        BoutModel before = model_;
+        model_.click(name);
+        const bool withClock = undo == BoutModel::Undo::FieldsAndClock;
+        if (undo == BoutModel::Undo::No || model_.sameBout(before, withClock))
+            return;
+        undone_.push_back({std::move(before), withClock});
+        redone_.clear();
+    }
+
+    // Ctrl+Z and Ctrl+Y, from the keyboard where the console has it and the focus is on no text box (there the
+    // keys are the box's own undo); the same step of the console's history otherwise.
+    bool undoKeyReachesTheBout() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return active_ && QGuiApplication::focusWindow() && !qobject_cast<QLineEdit*>(focus) &&
+               !qobject_cast<QPlainTextEdit*>(focus);
+    }
+
+    QString undo()
+    {
+        const bool byKey = undoKeyReachesTheBout();
+        if (byKey)
+            pressAndRelease(QGuiApplication::focusWindow(), Qt::Key_Z, Qt::ControlModifier, oneIn(4) ? 2 : 0);
+        else
+            f_->console().undoHistory().undo();
+        ++undos_;
+        if (!undone_.empty()) {
+            model_.stopForUndo();
+            stepModel(undone_, redone_);
+        }
+        return QStringLiteral("undo%1 (%2 steps left)").arg(byKey ? " by Ctrl+Z" : "").arg(undone_.size());
+    }
+
+    // The model's last state on one side becomes its state; the state it leaves goes to the other side.
+    void stepModel(std::vector<ModelStep>& from, std::vector<ModelStep>& to)
+    {
+        ModelStep target = std::move(from.back());
+        from.pop_back();
+        to.push_back({model_, target.withClock});
+        model_.returnTo(target.state, target.withClock);
+    }
+
+    QString redo()
+    {
+        const bool byKey = undoKeyReachesTheBout();
+        const Qt::KeyboardModifiers keys = oneIn(2) ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
+        const Qt::Key key = keys & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y;
+        if (byKey)
+            pressAndRelease(QGuiApplication::focusWindow(), key, keys, oneIn(4) ? 2 : 0);
+        else
+            f_->console().undoHistory().redo();
+        ++redos_;
+        if (!redone_.empty() && !model_.timerRunning)
+            stepModel(redone_, undone_);
+        return QStringLiteral("redo%1 (%2 steps left)").arg(byKey ? " by key" : "").arg(redone_.size());
     }
 
     // A click on a shown button that cannot act must change nothing.
@@ -257,7 +339,7 @@ class RandomSequence {
             return clickLiveButton();
         Button* chosen = dead[pick(int(dead.size()))];
         mouseClick(chosen);
-        model_.click(chosen->objectName());
+        clickModel(chosen->objectName());
         return "click (closed) " + chosen->objectName();
     }
 
@@ -273,7 +355,7 @@ class RandomSequence {
         } while (isRareNow(chosen->objectName()) && !oneIn(kRareOdds));
         const QString name = chosen->objectName();
         mouseClick(chosen);
-        model_.click(name);
+        clickModel(name);
         return "click " + name;
     }
 
@@ -439,6 +521,10 @@ class RandomSequence {
     std::unique_ptr<ConsoleFixture> f_;
     Controls c_;
     BoutModel model_;
+    std::vector<ModelStep> undone_; // the model before each undoable click, the last one last
+    std::vector<ModelStep> redone_; // the model before each undo, the last one last
+    long undos_ = 0;
+    long redos_ = 0;
     BoutModel::Tally tally_;
     std::optional<QString> failure_;
     long consoles_ = 0;
@@ -508,7 +594,8 @@ int main(int argc, char* argv[])
                 t.warnings, t.timeUps, t.decisions, t.leadWins, t.disqualifications, t.withdrawals,
                 t.withdrawalsWhileRunning, t.cancels, t.typedLogCancels, t.reviews, t.resets, t.refusals,
                 t.frozenTicks);
-    std::printf("function keys pressed: %ld\n", sequence.keysPressed());
+    std::printf("function keys pressed: %ld; undo %ld times, redo %ld times\n", sequence.keysPressed(),
+                sequence.undos(), sequence.redos());
     if (events >= kMemoryMark)
         std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld events, growth %ld KiB\n",
                     sequence.residentAtMark(), kMemoryMark, resident, events, resident - sequence.residentAtMark());

@@ -571,3 +571,66 @@ bool BoutModel::type(const QString& box, const QString& text)
         stepBox = text;
     return true;
 }
+
+// ---- undo and redo ----
+
+BoutModel::Undo BoutModel::undoOf(const QString& name) const
+{
+    if (!open(reachOf(name)) || name == "cmdPantalla" || name == "lblAca")
+        return Undo::No;
+    if (name == "cmdIniciar")
+        return startCaption.startsWith(u'F') ? Undo::Fields : Undo::No;
+    if (name == "cmdOki" || name == "cmdPlus" || name == "cmdMinus" || name == "Command1")
+        return Undo::FieldsAndClock;
+    return Undo::Fields;
+}
+
+bool BoutModel::sameBout(const BoutModel& o, bool withClock) const
+{
+    for (int s = 0; s < 2; ++s)
+        if (sides[s].score != o.sides[s].score || sides[s].log != o.sides[s].log ||
+            sides[s].given != o.sides[s].given || sides[s].frameEnabled != o.sides[s].frameEnabled)
+            return false;
+    for (int i = 0; i < kMirroredCount; ++i)
+        if (caption[i] != o.caption[i] && (withClock || i != Tiempo))
+            return false;
+    return puntoColour == o.puntoColour && tipoColour == o.tipoColour && startCaption == o.startCaption &&
+           startColour == o.startColour && startEnabled == o.startEnabled && timeFrameEnabled == o.timeFrameEnabled &&
+           resultEnabled == o.resultEnabled && reviewVisible == o.reviewVisible && winnerName == o.winnerName &&
+           winnerClub == o.winnerClub && stepBox == o.stepBox && displayPuntoColour == o.displayPuntoColour &&
+           displayTipoColour == o.displayTipoColour;
+}
+
+void BoutModel::stopForUndo()
+{
+    if (!timerRunning)
+        return;
+    if (startCaption.startsWith(u'Y'))
+        startStop();
+    timerRunning = false;
+}
+
+void BoutModel::returnTo(const BoutModel& state, bool withClock)
+{
+    BoutModel next = state;
+    next.minutesBox = minutesBox;
+    next.secondsBox = secondsBox;
+    next.messages = messages;
+    next.tally = tally;
+    next.timerRunning = false;
+    if (!withClock)
+        next.caption[Tiempo] = caption[Tiempo];
+    // Every mirrored caption is written back, so the display exists and shows them; the clock's text only
+    // when it is written. Its indicator colours are the state's, whatever its rule made of the captions.
+    next.displayExists = true;
+    const QString displayedClock = displayCaption[Tiempo];
+    next.displayCaption = next.caption;
+    if (!withClock)
+        next.displayCaption[Tiempo] = displayedClock;
+    if (next.startCaption.startsWith(u'Y')) {
+        next.startCaption = "TSUZUKETE";
+        next.startColour = kGreen;
+        next.setFrames(true);
+    }
+    *this = next;
+}

@@ -110,6 +110,21 @@ class BoutModel {
     void tick();
     void startEvent() { messages.clear(); }
 
+    // ---- undo and redo ----
+    // What a click leaves to undo, by the rules: nothing (the clock's start, pause and resume, the display's
+    // button, a click that cannot act), the fields, or the fields and the clock's text, which the click sets.
+    enum class Undo { No, Fields, FieldsAndClock };
+    Undo undoOf(const QString& name) const;
+    // The fields an undo gives back are the same in both: the bout-time boxes typed since, the running clock
+    // and the clock's text (unless withClock) are not among them.
+    bool sameBout(const BoutModel& other, bool withClock) const;
+    // Ctrl+Z or Ctrl+Y back to an earlier or later state: its fields come back and the display mirrors them;
+    // the clock stays stopped, and a start button that said it ran reads as the pause leaves it.
+    void returnTo(const BoutModel& state, bool withClock);
+    // What Ctrl+Z does first while the clock runs: the pause of the start button, or a plain stop when its
+    // caption would not pause.
+    void stopForUndo();
+
     // The clock's rule: the text one second later and what that second means, or nothing for a text the
     // clock cannot count.
     struct Countdown {
