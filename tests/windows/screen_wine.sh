@@ -13,7 +13,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x_server.sh"
-start_x_server 1920x1080
+start_x_server 2560x1600
 start_window_manager
 
 failures=0
@@ -43,6 +43,17 @@ window_of_size() {
     return 1
 }
 
+# What the screen shows of the window: the root window cropped to it (a grab of the window itself can come
+# back black). A screenshot of one flat colour shows that nothing was painted, which fails.
+screenshot() {
+    local id=$1 file=$2 X=0 Y=0 WIDTH=0 HEIGHT=0
+    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+    local colours
+    colours=$(convert "$file" -format %k info:)
+    ((colours >= 8)) || fail "$(basename "$file"): only $colours colours, nothing painted"
+}
+
 # Runs the steps on the program started by the given command; screenshots go to $out/<tag>-*.png.
 run_steps() {
     local tag=$1
@@ -56,7 +67,7 @@ run_steps() {
         return
     fi
     sleep 1.5
-    import -window "$splash" "$out/$tag-splash.png"
+    screenshot "$splash" "$out/$tag-splash.png"
     # A click on the splash's frame, below the logo, opens the console.
     xdotool mousemove --window "$splash" 30 255 click 1
     if ! console=$(window_of_size $console_size); then
@@ -73,14 +84,14 @@ run_steps() {
     sleep 0.5
     xdotool key F7
     sleep 1
-    import -window "$console" "$out/$tag-console.png"
+    screenshot "$console" "$out/$tag-console.png"
     # "Activar Pantalla", in the console's client area.
     xdotool mousemove --window "$console" 600 456 click 1
     if ! display=$(window_of_size $display_size); then
         fail "$tag: \"Activar Pantalla\" did not show a display of $display_size"
     else
         sleep 1.5
-        import -window "$display" "$out/$tag-display.png"
+        screenshot "$display" "$out/$tag-display.png"
     fi
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
