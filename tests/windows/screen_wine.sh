@@ -45,10 +45,15 @@ window_of_size() {
 
 # What the screen shows of the window: the root window cropped to it (a grab of the window itself can come
 # back black). A screenshot of one flat colour shows that nothing was painted, which fails.
+# xwininfo gives the window's place on the screen as the server has it, wherever the window manager framed it.
 screenshot() {
-    local id=$1 file=$2 X=0 Y=0 WIDTH=0 HEIGHT=0
-    eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+    local id=$1 file=$2 info x y width height
+    info=$(xwininfo -id "$id")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$file"
     local colours
     colours=$(convert "$file" -format %k info:)
     ((colours >= 8)) || fail "$(basename "$file"): only $colours colours, nothing painted"
