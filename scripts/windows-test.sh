@@ -13,12 +13,8 @@ export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
-# Wine knows the Liberation faces only by their own names; a Windows machine has Arial itself. The test prefix
-# maps the forms' faces onto them as fontconfig does on Linux (the program carries no Wine-specific code).
-replacements='HKCU\Software\Wine\Fonts\Replacements'
-for face in "Arial=Liberation Sans" "Arial Narrow=Liberation Sans Narrow" "Arial Black=Liberation Sans"; do
-    wine reg add "$replacements" /v "${face%%=*}" /t REG_SZ /d "${face#*=}" /f >/dev/null 2>&1
-done
+# No font set-up: where Arial and its kin are missing, as in Wine, the program's own font substitution puts
+# the Liberation faces in their place, as on a Windows machine without them.
 wineserver -w
 
 echo "== Windows build, under Wine =="
