@@ -23,7 +23,13 @@ foreach(source ${LOGIC_TESTS})
     target_link_libraries(${name} PRIVATE zantoro_test_support)
     # Wine hands the program WINEPATH but not QT_QPA_PLATFORM, so the platform is named on the command line;
     # QtTest writes its log to tests/<name>.txt of this build: under Wine its standard output reaches no pipe.
-    add_test(NAME ${name} COMMAND ${name} -platform offscreen -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt,txt)
+    # A test without an application (QTEST_APPLESS_MAIN) takes no platform.
+    file(STRINGS ${source} appless REGEX "^QTEST_APPLESS_MAIN")
+    set(platform -platform offscreen)
+    if(appless)
+        set(platform)
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${platform} -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt,txt)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all" TIMEOUT 600)
 endforeach()
 target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
