@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Runs a test of the sanitizer build; if LeakSanitizer itself breaks down while it checks for leaks at exit
 # ("LeakSanitizer has encountered a fatal error", its thread-stopping tracer crashing, seen once in many
-# runs on a loaded machine), the test has already passed or failed on its own terms but reports nothing
-# trustworthy, so it runs once more. A leak report, a sanitizer error or a failing test fails as usual.
+# runs on a loaded machine, and twice in a row once in the held-key test under the window manager), the test
+# has already passed or failed on its own terms but reports nothing trustworthy, so it runs again, at most
+# twice more. A leak report, a sanitizer error or a failing test fails as usual.
 set -uo pipefail
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-if ((status != 0)) && grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
+for _ in 1 2; do
+    ((status != 0)) && grep -q "LeakSanitizer has encountered a fatal error" "$log" || break
     echo "== LeakSanitizer broke down at exit; running the test once more =="
-    "$@"
-    status=$?
-fi
+    "$@" 2>&1 | tee "$log"
+    status=${PIPESTATUS[0]}
+done
 exit "$status"
