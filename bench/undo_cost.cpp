@@ -15,13 +15,13 @@
 #include "controls/frame.h"
 #include "paint_watch.h"
 #include "timed_calls.h"
+#include "tests/support/resident_memory.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -70,17 +70,6 @@ struct Memory {
     long residentKiB; // as the system counts it, before the allocator gives back what it kept after freeing
     long trimmedKiB;  // once it has
 };
-
-long residentKiB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 Memory memoryNow()
 {
