@@ -54,7 +54,8 @@ if [[ ! -f $ZANTORO_QT_WINDOWS/.complete ]]; then
     work=$qt_cache_root/work-$qt_key
     rm -rf "$work"
     mkdir -p "$work"
-    (cd "$work" && apt-get source -qq "qt6-base=$qt_source_version" >/dev/null)
+    (cd "$work" && apt-get source -qq "qt6-base=$qt_source_version") >"$work/source.log" 2>&1 ||
+        qt_step_failed "$work/source.log"
     source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
     cmake -S "$source_dir" -B "$work/build" -G Ninja \

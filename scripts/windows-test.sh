@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build's tests: builds the Windows program, its installer and its tests (Qt for Windows once per
 # machine, see windows-qt.sh), makes a fresh Wine prefix, and runs every test of the Windows build under Wine
-# with CTest. Not yet part of the test command: several tests still fail under Wine (see README).
+# with CTest. The last part of the test command (test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/windows.sh
@@ -13,9 +13,12 @@ export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
-# No font set-up: where Arial and its kin are missing, as in Wine, the program's own font substitution puts
-# the Liberation faces in their place, as on a Windows machine without them.
+# No font set-up for the program: where Arial and its kin are missing, as in Wine, its own font substitution
+# puts the Liberation faces in their place, as on a Windows machine without them. The offscreen platform, which
+# the logic tests run on, reads its fonts from one folder on Windows (Qt's own, unless QT_QPA_FONTDIR names
+# another); it is given the Liberation faces, as fontconfig gives them on Linux. Wine hands a program none of
+# the caller's QT_* variables, so the variable is set in the prefix's environment.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1
 wineserver -w
 
-echo "== Windows build, under Wine =="
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"

@@ -11,6 +11,7 @@
 #include "support/label_ink.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -385,12 +386,15 @@ void DisplayScalingTest::everyTextIsDrawnWhole()
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir scratch;
-    QFile config(scratch.filePath(QStringLiteral("screens.json")));
+    // The platform's options are split at colons, so the file is named without a drive letter: relative to the
+    // working directory, where the scratch folder is made.
+    QTemporaryDir scratch(QStringLiteral("display-scaling-XXXXXX"));
+    const QString configPath = QDir::current().relativeFilePath(scratch.filePath(QStringLiteral("screens.json")));
+    QFile config(configPath);
     if (!scratch.isValid() || !config.open(QIODevice::WriteOnly) || config.write(screensConfig()) < 0)
         qFatal("cannot write the offscreen platform's screens");
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configPath.toLocal8Bit());
     QApplication app(argc, argv);
     DisplayScalingTest test;
     return QTest::qExec(&test, argc, argv);

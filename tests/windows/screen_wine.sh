@@ -13,7 +13,8 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x_server.sh"
-start_x_server 2560x1600
+screen_size=2560x1600
+start_x_server $screen_size
 start_window_manager
 
 failures=0
@@ -59,6 +60,36 @@ screenshot() {
     ((colours >= 8)) || fail "$(basename "$file"): only $colours colours, nothing painted"
 }
 
+# Where the window's client area is on the screen, as "x,y"; "-" for no window.
+place_of() {
+    [[ -n $1 ]] || {
+        echo -
+        return
+    }
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+}
+
+# F11 on the display fills the whole screen, Esc brings it back to its size at the place it had.
+full_screen_and_back() {
+    local tag=$1 display=$2 before full
+    before=$(place_of "$display")
+    xdotool windowactivate --sync "$display" 2>/dev/null || true
+    xdotool key F11
+    if ! full=$(window_of_size $screen_size) || [[ $(place_of "$full") != 0,0 ]]; then
+        fail "$tag: F11 did not make the display fill the screen"
+        return
+    fi
+    sleep 1.5
+    screenshot "$full" "$out/$tag-full-screen.png"
+    xdotool key Escape
+    local back
+    if ! back=$(window_of_size $display_size) || [[ $(place_of "$back") != "$before" ]]; then
+        fail "$tag: Esc did not bring the display back to $display_size at $before"
+    fi
+}
+
 # Runs the steps on the program started by the given command; screenshots go to $out/<tag>-*.png.
 run_steps() {
     local tag=$1
@@ -97,7 +128,9 @@ run_steps() {
     else
         sleep 1.5
         screenshot "$display" "$out/$tag-display.png"
+        full_screen_and_back "$tag" "$display"
     fi
+    echo "$(place_of "$console") $(place_of "$display")" >"$out/$tag-places.txt"
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
 }
@@ -122,7 +155,27 @@ done
 run_steps windows wine "C:\\Program Files\\Zantoro\\zantoro.exe"
 wineserver -k 2>/dev/null || true
 
-for screen in splash console display; do
+# The console opens centred on the screen, as on Linux. Qt on Windows centres the frame that Windows draws,
+# whose title bar makes it taller at the top than at the bottom, and on X the client area before the window
+# manager has framed it: the two places differ by up to half a title bar. The display's first place is the
+# window system's choice on both; it must lie whole on the screen.
+read -r linux_console linux_display <"$out/linux-places.txt" || true
+read -r windows_console windows_display <"$out/windows-places.txt" || true
+near() {
+    [[ $1 != - && $2 != - ]] || return 1
+    local dx=$((${1%,*} - ${2%,*})) dy=$((${1#*,} - ${2#*,}))
+    ((dx * dx <= 16 * 16 && dy * dy <= 16 * 16))
+}
+on_screen() {
+    [[ $1 != - ]] || return 1
+    local x=${1%,*} y=${1#*,}
+    ((x >= 0 && y >= 0 && x + ${display_size%x*} <= ${screen_size%x*} && y + ${display_size#*x} <= ${screen_size#*x}))
+}
+near "${linux_console:--}" "${windows_console:--}" ||
+    fail "the console opened at ${windows_console:--}, the Linux build's at ${linux_console:--}"
+on_screen "${windows_display:--}" || fail "the display opened at ${windows_display:--}, not whole on the screen"
+
+for screen in splash console display full-screen; do
     if [[ ! -e $out/linux-$screen.png || ! -e $out/windows-$screen.png ]]; then
         fail "no $screen screenshot to compare"
         continue

@@ -4,7 +4,7 @@
 
 # CTest runs each Windows test program through Wine. A machine without Wine cannot test this build: that fails.
 find_program(WINE_PROGRAM wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_under_wine.sh)
 
 # Windows finds DLLs on PATH: Qt's own, and the compiler's run-time libraries. Qt finds its plugins beside
 # its libraries.
@@ -21,15 +21,14 @@ foreach(source ${LOGIC_TESTS})
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${name}.cpp)
     target_link_libraries(${name} PRIVATE zantoro_test_support)
-    # Wine hands the program WINEPATH but not QT_QPA_PLATFORM, so the platform is named on the command line;
-    # QtTest writes its log to tests/<name>.txt of this build: under Wine its standard output reaches no pipe.
-    # A test without an application (QTEST_APPLESS_MAIN) takes no platform.
-    file(STRINGS ${source} appless REGEX "^QTEST_APPLESS_MAIN")
+    # Wine hands a program no QT_* variable of the caller's, so the platform is named on the command line. A test
+    # without an application (QTEST_APPLESS_MAIN) takes none, nor does one that picks its platform itself.
+    file(STRINGS ${source} own_platform REGEX "^QTEST_APPLESS_MAIN|qputenv\\(\"QT_QPA_PLATFORM\"")
     set(platform -platform offscreen)
-    if(appless)
+    if(own_platform)
         set(platform)
     endif()
-    add_test(NAME ${name} COMMAND ${name} ${platform} -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.txt,txt)
+    add_test(NAME ${name} COMMAND ${name} ${platform})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all" TIMEOUT 600)
 endforeach()
 target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
