@@ -88,7 +88,9 @@ std::optional<Launch> launch(const std::string& launcher, const std::string& pro
         if (got <= 0)
             break;
         output.append(buffer, std::size_t(got));
-        if (output.find("painted\n") != std::string::npos) {
+        // A Windows program's standard output in text mode ends its lines with "\r\n".
+        if (const auto report = output.find("painted"); report != std::string::npos &&
+                                                        output.find('\n', report) != std::string::npos) {
             painted = true;
             paintedAt = std::chrono::steady_clock::now();
         }
