@@ -40,7 +40,7 @@ qt_step_failed() {
 }
 
 if [[ ! -f $ZANTORO_QT_WINDOWS/.complete ]]; then
-    echo "Building Qt ${qt_source_version} for Windows into $ZANTORO_QT_WINDOWS (once per machine; about an hour on 2 cores)"
+    echo "Building Qt ${qt_source_version} for Windows into $ZANTORO_QT_WINDOWS (once per machine; about 25 minutes on 2 cores)"
     # apt-get source needs a deb-src entry beside each deb one; it verifies the download as apt always does.
     if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
         if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
