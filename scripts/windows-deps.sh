@@ -9,7 +9,8 @@ set -euo pipefail
 # portable folder.
 ZANTORO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis zip)
 # wine, wine64: run the Windows test programs, the installer and the program itself; xdotool: clicks and keys
-# through the X server; x11-utils: xwininfo, where a window stands on the screen; imagemagick: screenshots.
-ZANTORO_WINDOWS_PACKAGES+=(wine wine64 xdotool x11-utils imagemagick)
+# through the X server; x11-utils: xwininfo, where a window stands on the screen; imagemagick: screenshots;
+# unzip: the screen test unzips the portable folder and starts the program from it.
+ZANTORO_WINDOWS_PACKAGES+=(wine wine64 xdotool x11-utils imagemagick unzip)
 
 install_missing "${ZANTORO_WINDOWS_PACKAGES[@]}"

@@ -9,6 +9,8 @@ source scripts/windows-qt.sh
 cmake --build build-windows
 
 # A fresh Wine prefix for each run, so nothing from an earlier run (an installed program, a setting) counts.
+# The logic tests need no X server, and a prefix keeps the screen size of the first one it meets: no DISPLAY.
+unset DISPLAY
 export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"

@@ -4,10 +4,12 @@
 # and pauses the clock, F7 gives Aka a Yuko, "Activar Pantalla" shows the display. The Linux build does the same
 # steps on the same kind of screen first, and each screenshot of the Windows program must match the Linux one
 # (same size and layout within a few pixels, same colours). Then the uninstaller removes everything again.
-# Usage: screen_wine.sh SETUP.exe LINUX_PROGRAM COMPARE_TOOL OUTPUT_DIR; WINEPREFIX names a fresh Wine prefix.
+# Last, the portable zip: unzipped, its zantoro.exe starts and paints its splash.
+# Usage: screen_wine.sh SETUP.exe ZIP LINUX_PROGRAM COMPARE_TOOL OUTPUT_DIR
+# Wine runs in a prefix of the test's own, made afresh in OUTPUT_DIR on the test's X server: a prefix keeps the
+# screen size of the first X server it met, and the program must see this one.
 set -euo pipefail
-setup=$1 linux_program=$2 compare=$3 out=$4
-: "${WINEPREFIX:?a fresh Wine prefix}"
+setup=$1 zip=$2 linux_program=$3 compare=$4 out=$5
 export WINEDEBUG=-all
 mkdir -p "$out"
 rm -f "$out"/*.png
@@ -16,6 +18,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../x_server.sh"
 screen_size=2560x1600
 start_x_server $screen_size
 start_window_manager
+
+export WINEPREFIX=$out/wine-prefix
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+wineserver -w
 
 failures=0
 fail() {
@@ -197,8 +205,24 @@ done
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left the installed apps entry"
 wineserver -k 2>/dev/null || true
 
+# The portable folder, unzipped on drive C (the prefix's Downloads folder is the Linux user's own) and started
+# from there.
+unzip -q -o "$zip" -d "$WINEPREFIX/drive_c"
+portable=$(basename "$zip" .zip)
+wine "C:\\$portable\\zantoro.exe" >"$out/portable.log" 2>&1 &
+if portable_splash=$(window_of_size $splash_size); then
+    sleep 1.5
+    screenshot "$portable_splash" "$out/portable-splash.png"
+    echo "portable: the unzipped zantoro.exe showed its splash"
+else
+    fail "the unzipped zantoro.exe showed no splash of $splash_size"
+fi
+wineserver -k 2>/dev/null || true
+rm -rf "${WINEPREFIX:?}/drive_c/$portable"
+
 if ((failures)); then
     echo "screen_wine: $failures failures; screenshots and logs in $out"
     exit 1
 fi
+rm -rf "$WINEPREFIX" # kept only when something failed
 echo "screen_wine: installed, ran and uninstalled; screenshots in $out"

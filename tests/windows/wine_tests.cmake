@@ -1,6 +1,7 @@
 # The Windows build's tests, run under Wine by CTest (the cross build's emulator): every logic test on the
 # offscreen platform, and the real program on the windows platform on an X server, installed by its installer.
-# The Wine prefix is the test command's own, made fresh for each run (WINEPREFIX, see scripts/windows-test.sh).
+# The logic tests share the test command's Wine prefix, made fresh for each run (WINEPREFIX, see
+# scripts/windows-test.sh); the screen test makes its own.
 
 # CTest runs each Windows test program through Wine. A machine without Wine cannot test this build: that fails.
 find_program(WINE_PROGRAM wine REQUIRED)
@@ -34,10 +35,11 @@ endforeach()
 target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 
-# The installed program on the windows platform, beside the host build at the same steps. It installs into the
-# shared prefix and stops Wine at the end, so it runs alone.
+# The installed program on the windows platform, beside the host build at the same steps, with an X server and
+# a Wine prefix of its own. It runs alone: it waits for windows, which other tests' load would slow.
 add_test(NAME screen_wine
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_wine.sh
-                 ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe ${ZANTORO_HOST_BUILD_DIR}/zantoro
+                 ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe
+                 ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-win64.zip ${ZANTORO_HOST_BUILD_DIR}/zantoro
                  ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
 set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
