@@ -4,7 +4,6 @@
 #include "app/frm_splash.h"
 #include "assets/assets.h"
 #include "controls/picture.h"
-#include "support/image_difference.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -115,9 +114,14 @@ void ApplicationIconTest::splashLogoIsTheArtworkDrawnAtTheLogoSize()
     QPainter painter(&expected);
     QSvgRenderer(QString::fromLatin1(kScalableIconPath)).render(&painter, QRectF(expected.rect()));
     painter.end();
-    // Drawn at build time and stored as a PNG: the same pixels but for the rounding of that round trip.
-    const int difference = largestChannelDifference(painted(*splash.imgLogo), expected);
-    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("pixels differ by up to %1").arg(difference)));
+    // Drawn at build time and stored as a PNG in straight colour: pixel for pixel the artwork drawn here, and
+    // what the splash paints is that image, as a painter draws it.
+    const QImage stored = expected.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QImage(QStringLiteral(":/assets/logo.png")).convertToFormat(QImage::Format_ARGB32), stored);
+    QImage drawn(stored.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter(&drawn).drawPixmap(QPoint(), QPixmap::fromImage(stored));
+    QCOMPARE(painted(*splash.imgLogo), drawn);
 }
 
 void ApplicationIconTest::splashLogoIsSharp()
