@@ -16,11 +16,9 @@ cmake --build build-windows --target zantoro_startup_probe minimal_window handle
 # persistent wineserver, so no launch pays for starting one.
 export WINEPREFIX=$PWD/build-windows/wine-bench-prefix WINEDEBUG=-all
 [[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
-wine_path="Z:$ZANTORO_QT_WINDOWS/bin"
-for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    wine_path+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$runtime)")"
-done
-export WINEPATH=${wine_path//\//\\}
+# Where the programs find Qt's and the compiler's DLLs, as the tests do.
+WINEPATH=$(<build-windows/windows/wine-path.txt)
+export WINEPATH
 
 source tests/x_server.sh
 start_x_server 1920x1080

@@ -8,12 +8,16 @@ find_program(WINE_PROGRAM wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_under_wine.sh)
 
 # Windows finds DLLs on PATH: Qt's own, and the compiler's run-time libraries. Qt finds its plugins beside
-# its libraries.
+# its libraries. Also written to windows/wine-path.txt of this build, for scripts/windows-bench.sh.
 set(wine_path "Z:${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
 foreach(runtime_dir ${ZANTORO_MINGW_RUNTIME_DIRS})
-    string(APPEND wine_path "\\;Z:${runtime_dir}")
+    string(APPEND wine_path ";Z:${runtime_dir}")
 endforeach()
-string(REPLACE "/" "\\\\" wine_path "${wine_path}")
+string(REPLACE "/" "\\" wine_path "${wine_path}")
+file(WRITE ${CMAKE_BINARY_DIR}/windows/wine-path.txt "${wine_path}")
+# In a CTest environment list, a semicolon and a backslash of the value are escaped.
+string(REPLACE "\\" "\\\\" wine_path "${wine_path}")
+string(REPLACE ";" "\\;" wine_path "${wine_path}")
 
 # The icon test compares the logo with the artwork drawn by Qt SVG, which only the build host has.
 file(GLOB LOGIC_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
