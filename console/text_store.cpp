@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype kShortText = 16;
 // A long text is rebuilt from at most this many links, so reading one never walks the whole history, and the log
 // of a bout that never ends is kept whole only once every so many changes.
-constexpr std::uint32_t kMaxLinks = 1024;
+constexpr std::uint32_t kMaxLinks = 4096;
 } // namespace
 
 std::uint32_t TextStore::store(std::size_t field, const QString& text)
@@ -20,8 +20,7 @@ std::uint32_t TextStore::store(std::size_t field, const QString& text)
     if (text.size() <= kShortText) {
         auto found = short_.constFind(text);
         if (found == short_.cend()) {
-            node = std::uint32_t(nodes_.size());
-            nodes_.push_back({kNone, 0, 0, text});
+            node = add(kNone, 0, 0, text);
             short_.insert(text, node);
         } else {
             node = *found;
@@ -31,14 +30,20 @@ std::uint32_t TextStore::store(std::size_t field, const QString& text)
         const qsizetype common = std::min(last.text.size(), text.size());
         while (kept < common && last.text[kept] == text[kept])
             ++kept;
-        node = std::uint32_t(nodes_.size());
         if (last.node != kNone && kept > 0 && nodes_[last.node].depth < kMaxLinks)
-            nodes_.push_back({last.node, std::uint32_t(kept), nodes_[last.node].depth + 1, text.mid(kept)});
+            node = add(last.node, std::uint32_t(kept), nodes_[last.node].depth + 1, QStringView(text).mid(kept));
         else
-            nodes_.push_back({kNone, 0, 0, text});
+            node = add(kNone, 0, 0, text);
     }
     last = {node, text};
     return node;
+}
+
+std::uint32_t TextStore::add(std::uint32_t parent, std::uint32_t kept, std::uint32_t depth, QStringView tail)
+{
+    nodes_.push_back({parent, kept, depth, tails_.size(), tail.size()});
+    tails_ += tail;
+    return std::uint32_t(nodes_.size() - 1);
 }
 
 QString TextStore::text(std::uint32_t id) const
@@ -46,11 +51,12 @@ QString TextStore::text(std::uint32_t id) const
     QVarLengthArray<std::uint32_t, 64> chain;
     for (std::uint32_t at = id; at != kNone; at = nodes_[at].parent)
         chain.append(at);
-    QString whole = nodes_[chain.back()].tail;
+    const Node& root = nodes_[chain.back()];
+    QString whole = tails_.mid(root.tailStart, root.tailLength);
     for (qsizetype i = chain.size() - 1; i-- > 0;) {
         const Node& link = nodes_[chain[i]];
         whole.truncate(link.kept);
-        whole += link.tail;
+        whole += QStringView(tails_).mid(link.tailStart, link.tailLength);
     }
     return whole;
 }

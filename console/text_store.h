@@ -21,11 +21,13 @@ class TextStore {
 
   private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // The node's own letters are kept one after another in one string, so a node costs no allocation of its own.
     struct Node {
         std::uint32_t parent;
         std::uint32_t kept;
         std::uint32_t depth;
-        QString tail;
+        qsizetype tailStart;
+        qsizetype tailLength;
     };
     // The last text stored for a field, so that an unchanged field costs nothing.
     struct LastText {
@@ -34,6 +36,9 @@ class TextStore {
     };
 
     std::vector<LastText> last_;
+    std::uint32_t add(std::uint32_t parent, std::uint32_t kept, std::uint32_t depth, QStringView tail);
+
     std::deque<Node> nodes_;
+    QString tails_;
     QHash<QString, std::uint32_t> short_;
 };

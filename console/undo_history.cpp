@@ -113,11 +113,12 @@ void UndoHistory::run(Undo undo, const std::function<void()>& handler)
         if (before_[i] != after[i])
             step.fields.push_back({std::uint8_t(i), keep(i, before_[i]), keep(i, after[i])});
     if (undo == Undo::WithClock && console_.lblTiempo->caption() != clockBefore_.text)
-        step.clock = ClockChange{texts_.store(kClockSlot, clockBefore_.text), clockBefore_.left,
-                                 console_.Timer1->runningTime(), timeUps_};
+        step.clock = std::make_unique<ClockChange>(ClockChange{
+            texts_.store(kClockSlot, clockBefore_.text), clockBefore_.left, console_.Timer1->runningTime(), timeUps_});
     // A click that changed nothing (a cancel on an empty log, senshu given twice) is no step to undo.
     if (step.fields.empty() && !step.clock)
         return;
+    step.fields.shrink_to_fit();
     before_ = {};
     stack_.push(new BoutStep(*this, std::move(step)));
 }
@@ -197,8 +198,8 @@ void UndoHistory::apply(Step& step)
         const ClockReading write =
             ranSince == Nanoseconds::zero() || !fightTime ? target : clockWithFightTime(*fightTime - ranSince);
         writeClock(write);
-        back.clock =
-            ClockChange{texts_.store(kClockSlot, clock.text), clock.left, console_.Timer1->runningTime(), timeUps_};
+        back.clock = std::make_unique<ClockChange>(
+            ClockChange{texts_.store(kClockSlot, clock.text), clock.left, console_.Timer1->runningTime(), timeUps_});
     }
 
     // Nothing but the step's fields moves: where a caption written back made the display's colour rule recolour

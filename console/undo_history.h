@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,9 +73,11 @@ class UndoHistory {
         Nanoseconds ranAt;
         std::uint64_t timeUps; // how many times the clock had run out then
     };
+    // Most steps change a handful of fields and leave the clock alone: both are kept outside the step only when
+    // there (ten thousand steps must stay within a few megabytes).
     struct Step {
         std::vector<FieldChange> fields;
-        std::optional<ClockChange> clock;
+        std::unique_ptr<ClockChange> clock;
     };
 
     // Takes a step back or forward: the same operation either way. The step then holds the way back.
