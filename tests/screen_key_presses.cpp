@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -68,19 +67,14 @@ class KeySteps {
     // Sends the input and is done once xdotool is.
     void input(const QString& step, const QStringList& arguments)
     {
-        auto process = std::make_shared<QProcess*>(nullptr);
+        auto run = std::make_shared<XInput::Xdotool*>(nullptr);
         player_.add(
-            step,
-            [this, process, arguments] {
-                *process = XInput::startXdotool(arguments, &player_);
-                if (!*process)
-                    player_.fail("no xdotool");
-            },
-            [this, process] {
-                if ((*process)->state() != QProcess::NotRunning)
+            step, [this, run, arguments] { *run = new XInput::Xdotool(arguments, &player_); },
+            [this, run] {
+                if (!(*run)->finished())
                     return false;
-                if ((*process)->exitStatus() != QProcess::NormalExit || (*process)->exitCode() != 0)
-                    player_.fail("xdotool failed: " + QString::fromLocal8Bit((*process)->readAllStandardError()));
+                if (!(*run)->succeeded())
+                    player_.fail("xdotool failed: " + (*run)->errorText());
                 return true;
             });
     }
@@ -125,8 +119,7 @@ class KeySteps {
             step + " (keys arrived)",
             [this, markersBefore] {
                 *markersBefore = watch_.markers;
-                if (!XInput::startXdotool({"key", "Shift_L"}, &player_))
-                    player_.fail("no xdotool");
+                new XInput::Xdotool({"key", "Shift_L"}, &player_);
             },
             [this, markersBefore] { return watch_.markers > *markersBefore; });
         player_.add(

@@ -1,6 +1,7 @@
 #include "x_input.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -9,14 +10,65 @@
 namespace XInput {
 
 namespace {
+// Where the system has no xdotool of its own but a Unix shell answers at /bin/sh, it is a Windows build under
+// Wine, which starts the shell, and the shell the X server's xdotool.
+const QString kUnixShell = QStringLiteral("/bin/sh");
+
 QString xdotoolProgram()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty())
-        qWarning("xdotool is not installed (scripts/install-deps.sh installs it)");
-    return program;
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 }
 } // namespace
+
+Xdotool::Xdotool(const QStringList& arguments, QObject* parent) : QObject(parent)
+{
+    if (const QString program = xdotoolProgram(); !program.isEmpty()) {
+        process_ = new QProcess(this);
+        process_->start(program, arguments);
+        return;
+    }
+    static int runs = 0;
+    statusFile_ = QStringLiteral("xdotool-%1-%2.status").arg(QCoreApplication::applicationPid()).arg(++runs);
+    QFile::remove(statusFile_);
+    if (!QFile::exists(kUnixShell) ||
+        !QProcess::startDetached(
+            kUnixShell,
+            QStringList{"-c", "PATH=/usr/local/bin:/usr/bin:/bin:$PATH xdotool \"$@\"; echo $? >\"$0\"", statusFile_} +
+                arguments)) {
+        qWarning("xdotool is not installed (scripts/install-deps.sh installs it)");
+        finished_ = true;
+        error_ = QStringLiteral("no xdotool");
+    }
+}
+
+Xdotool::~Xdotool()
+{
+    if (!statusFile_.isEmpty())
+        QFile::remove(statusFile_);
+}
+
+bool Xdotool::finished()
+{
+    if (finished_)
+        return true;
+    if (process_) {
+        if (process_->state() != QProcess::NotRunning)
+            return false;
+        succeeded_ = process_->exitStatus() == QProcess::NormalExit && process_->exitCode() == 0;
+        error_ = QString::fromLocal8Bit(process_->readAllStandardError());
+    } else {
+        QFile status(statusFile_);
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray written = status.readAll();
+        if (!written.endsWith('\n'))
+            return false; // the shell is still writing it
+        succeeded_ = written.trimmed() == "0";
+        error_ = QStringLiteral("exit status ") + QString::fromLatin1(written.trimmed());
+    }
+    finished_ = true;
+    return true;
+}
 
 bool run(const QString& program, const QStringList& arguments)
 {
@@ -29,18 +81,8 @@ bool run(const QString& program, const QStringList& arguments)
 
 bool xdotool(const QStringList& arguments)
 {
-    const QString program = xdotoolProgram();
-    return !program.isEmpty() && run(program, arguments);
-}
-
-QProcess* startXdotool(const QStringList& arguments, QObject* parent)
-{
-    const QString program = xdotoolProgram();
-    if (program.isEmpty())
-        return nullptr;
-    auto* process = new QProcess(parent);
-    process->start(program, arguments);
-    return process;
+    Xdotool run(arguments, nullptr);
+    return QTest::qWaitFor([&] { return run.finished(); }, kPatience) && run.succeeded();
 }
 
 } // namespace XInput

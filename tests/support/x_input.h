@@ -14,11 +14,28 @@ constexpr int kPatience = 10'000; // ms; the machine is shared
 
 // Runs a program to its end, the event loop running meanwhile; true where it exited normally with 0.
 bool run(const QString& program, const QStringList& arguments);
-// xdotool against this test's X server, as run() does; false, with a warning, where it is not installed.
+// xdotool against this test's X server, to its end; false, with a warning, where it is not installed.
 bool xdotool(const QStringList& arguments);
-// Starts xdotool and returns at once: for input that may open a modal box, whose event loop then runs the rest.
-// Null where xdotool is not installed.
-QProcess* startXdotool(const QStringList& arguments, QObject* parent);
+
+// One run of xdotool, started at once; for input that may open a modal box, whose event loop then runs the
+// rest. The Windows build under Wine finds no xdotool of its own, but Wine starts the Unix one by its path,
+// through /bin/sh; Wine tells such a program's caller neither its end nor its exit status, so the shell writes
+// the status to a file (in the working directory, which both see) that finished() looks for.
+class Xdotool : public QObject {
+  public:
+    Xdotool(const QStringList& arguments, QObject* parent);
+    ~Xdotool() override;
+    bool finished();
+    bool succeeded() const { return succeeded_; } // once finished
+    QString errorText() const { return error_; }
+
+  private:
+    QProcess* process_ = nullptr;
+    QString statusFile_;
+    bool finished_ = false;
+    bool succeeded_ = false;
+    QString error_;
+};
 
 } // namespace XInput
 
