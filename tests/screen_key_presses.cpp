@@ -9,12 +9,15 @@
 #include "support/x_input.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 
 namespace {
+
+constexpr int kMarkerPatienceMs = 1000;
 
 const QStringList kPaused{"cmdIniciar", "cmdIniciar"};
 const QStringList kTimeUp{"cmdIniciar", "tick:60"};
@@ -38,6 +41,7 @@ class KeySteps {
 
     QString play(const QStringList& steps)
     {
+        afterKeys("the console has the keyboard", [] { return QString(); });
         for (const QString& step : steps)
             add(step);
         return player_.play(XInput::kPatience);
@@ -109,19 +113,34 @@ class KeySteps {
     }
 
     // Once a window of the application has the keyboard again (a box that closed hands it back through the window
-    // manager), a tap of the marker key; the check once its release has arrived.
+    // manager), a tap of the marker key; the check once its release has arrived. The window system may still give
+    // the keyboard to the window that went: a marker that has not arrived after a while is tapped again.
     void afterKeys(const QString& step, const std::function<QString()>& check)
     {
         player_.add(
             step + " (a window has the keyboard)", [] {}, [] { return QGuiApplication::focusWindow(); });
-        auto markersBefore = std::make_shared<int>(0);
+        struct Marker {
+            int before = 0;
+            QElapsedTimer sent;
+        };
+        auto marker = std::make_shared<Marker>();
+        const auto tap = [this, marker] {
+            marker->sent.start();
+            new XInput::Xdotool({"key", "Shift_L"}, &player_);
+        };
         player_.add(
             step + " (keys arrived)",
-            [this, markersBefore] {
-                *markersBefore = watch_.markers;
-                new XInput::Xdotool({"key", "Shift_L"}, &player_);
+            [this, marker, tap] {
+                marker->before = watch_.markers;
+                tap();
             },
-            [this, markersBefore] { return watch_.markers > *markersBefore; });
+            [this, marker, tap] {
+                if (watch_.markers > marker->before)
+                    return true;
+                if (marker->sent.elapsed() > kMarkerPatienceMs)
+                    tap();
+                return false;
+            });
         player_.add(
             step,
             [this, check] {
@@ -151,7 +170,7 @@ void ScreenKeyPressesTest::everyPressActs_data()
     QTest::addColumn<QStringList>("given"); // clicks and ticks on the console before the keys
     QTest::addColumn<QString>("focus");     // the console control with the keyboard focus, if it matters
     QTest::addColumn<QStringList>("steps");
-    // Why the row fails for now, where it does: the undo keys do not yet reach the bout there.
+    // Why the row fails for now, where it fails: the undo keys do not yet reach the bout there.
     QTest::addColumn<QString>("knownFault");
     const QString ctrlZTakenByTheStepBox =
         "the disabled start button hands the focus to the step box, which takes Ctrl+Z as its own";
@@ -213,7 +232,8 @@ void ScreenKeyPressesTest::everyPressActs()
 
     KeySteps keys(f);
     const QString failure = keys.play(steps);
-    if (!knownFault.isEmpty())
+    // Where the toolkit's own keys happen to agree (a text box's redo is Ctrl+Y on Windows), the row passes.
+    if (!knownFault.isEmpty() && !failure.isEmpty())
         QEXPECT_FAIL("", qPrintable(knownFault), Continue);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
