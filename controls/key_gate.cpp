@@ -44,6 +44,12 @@ bool KeyGate::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         noteRelease(static_cast<const QKeyEvent&>(*event));
         break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        // A modal box opened or closed: Qt delivers no key event to a window the box blocks, and the press that
+        // opened the box is often released before the box has the keyboard. Start afresh.
+        keys_.clear();
+        break;
     case QEvent::ApplicationStateChange:
         // Keys released while another program has the keyboard are never seen: start afresh.
         if (static_cast<const QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
@@ -55,20 +61,31 @@ bool KeyGate::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+KeyGate::PhysicalKey KeyGate::physicalKey(const QKeyEvent& event)
+{
+    if (event.nativeScanCode() != 0)
+        return (PhysicalKey(1) << 32) | event.nativeScanCode();
+    return PhysicalKey(event.key());
+}
+
 bool KeyGate::passesPress(const QKeyEvent& press)
 {
     if (press.key() == 0 || press.key() == Qt::Key_unknown)
         return true;
-    KeyState& key = keys_[press.key()];
+    KeyState& key = keys_[physicalKey(press)];
     const quint64 at = press.timestamp();
     if (key.down && !key.released && key.pressedAt == at && key.pressFlagged == press.isAutoRepeat())
         return key.pressPasses; // the same press, seen again on its way
 
     const bool fromKeyboard = press.nativeScanCode() != 0;
     const bool repeatPair = key.released && key.releaseFromKeyboard && fromKeyboard && key.releasedAt == at;
-    const bool realRelease = key.released && !repeatPair;
-    const bool passes = !press.isAutoRepeat() && (!key.down || realRelease);
-    key = KeyState{.down = true, .pressedAt = at, .pressFlagged = press.isAutoRepeat(), .pressPasses = passes};
+    const bool stillDown = key.down && !key.released;
+    const bool passes = !press.isAutoRepeat() && !repeatPair && !stillDown;
+    key = KeyState{.down = true,
+                   .qtKey = press.key(),
+                   .pressedAt = at,
+                   .pressFlagged = press.isAutoRepeat(),
+                   .pressPasses = passes};
     return passes;
 }
 
@@ -76,10 +93,17 @@ void KeyGate::noteRelease(const QKeyEvent& release)
 {
     if (release.isAutoRepeat())
         return; // the platform says the key is still held
-    const auto found = keys_.find(release.key());
-    if (found == keys_.end())
-        return; // its press came before the gate, or went to another program
-    found->released = true;
-    found->releasedAt = release.timestamp();
-    found->releaseFromKeyboard = release.nativeScanCode() != 0;
+    const auto note = [&release](KeyState& key) {
+        key.released = true;
+        key.releasedAt = release.timestamp();
+        key.releaseFromKeyboard = release.nativeScanCode() != 0;
+    };
+    // Noted even where its press was not seen (since a box opened, say): a press at its time stamp is a repeat.
+    note(keys_[physicalKey(release)]);
+    if (release.nativeScanCode() != 0)
+        return;
+    // A release posted inside the program names no physical key: it releases every key pressed as its key.
+    for (KeyState& key : keys_)
+        if (key.down && key.qtKey == release.key())
+            note(key);
 }

@@ -13,6 +13,16 @@ class QKeyEvent;
 // - the release/press pairs with one time stamp that an X server sends for a held key, which Qt does not always
 //   flag: a release counts as real only once the next press of the key comes at another time. Only events that
 //   carry the window system's key code are paired so; events a test posts inside the program carry none.
+//
+// A key is the physical key: the window system's scan code, so that a press and its release match whatever
+// modifiers changed in between (Shift let go before Tab: Qt's press is Backtab, its release Tab). Events posted
+// inside the program carry no scan code and are matched by Qt's key code.
+// A release the gate never sees must not hold a key down: Qt delivers no key event to a window blocked by a modal
+// box, nor any while another program has the keyboard. So the gate forgets which keys are down whenever a modal
+// box opens or closes and whenever the application loses the keyboard: the next press of a key acts, unless it
+// is flagged as a repeat or comes paired with a release at its time stamp. A key held down through a box that
+// opens or closes is caught so on every platform Qt flags repeats on (Windows) or pairs them (X); only where a
+// platform sends unflagged repeats without releases would its first repeat after the box act.
 // A repeated press still reaches a box that takes typed text, as a keystroke but never as a shortcut, so a held
 // Backspace goes on deleting there. Releases always pass.
 //
@@ -30,10 +40,15 @@ class KeyGate : public QObject {
   private:
     explicit KeyGate(QObject* parent);
 
+    // The scan code (tagged, to keep it apart from key codes), or Qt's key code for an event without one.
+    using PhysicalKey = quint64;
+    static PhysicalKey physicalKey(const QKeyEvent& event);
+
     // What the gate knows of one key. A press reaches the filter several times (the ShortcutOverride to the
     // window, to the focus and its parents, then the press itself), so its verdict is kept for every sighting.
     struct KeyState {
         bool down = false;
+        int qtKey = 0;             // Qt's key code for the press
         quint64 pressedAt = 0;     // the time stamp of the press now holding the key down
         bool pressFlagged = false; // whether that press was flagged as auto-repeat
         bool pressPasses = false;  // the verdict on that press
@@ -45,5 +60,5 @@ class KeyGate : public QObject {
     bool passesPress(const QKeyEvent& press);
     void noteRelease(const QKeyEvent& release);
 
-    QHash<int, KeyState> keys_;
+    QHash<PhysicalKey, KeyState> keys_;
 };

@@ -6,81 +6,20 @@
 #include "display/frm_pantalla.h"
 #include "display/full_screen.h"
 #include "support/console_fixture.h"
+#include "support/x_input.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
 namespace {
 
-constexpr int kPatience = 10'000; // ms; the machine is shared
 // Held long enough for the server to repeat (it waits 660 ms, then repeats 25 times a second), several times in
 // a row: one short hold that happens to pass proves nothing.
 constexpr int kHoldsMs[] = {1500, 3000, 1500};
-
-// Runs xdotool against this test's X server, letting the event loop run meanwhile.
-bool xdotool(const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty()) {
-        qWarning("xdotool is not installed (scripts/install-deps.sh installs it)");
-        return false;
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kPatience))
-        return false;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// What reaches the application from the X server before the key gate sees it: every press of a key as it
-// first arrives (the ShortcutOverride event Qt sends the window before a press), and the marker key's releases.
-class KeyWatch : public QObject {
-  public:
-    explicit KeyWatch(Qt::Key key) : key_(key) { qApp->installEventFilter(this); } // ahead of the gate
-    ~KeyWatch() override { qApp->removeEventFilter(this); }
-    int presses = 0;          // every press of the key the server sent
-    int unflaggedPresses = 0; // those Qt did not mark as auto-repeat: each would act without the gate
-    int markers = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!watched->isWindowType())
-            return false; // a key event is seen once at its window, then again at each widget on its way
-        const bool press = event->type() == QEvent::ShortcutOverride;
-        if (!press && event->type() != QEvent::KeyRelease)
-            return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (press && key->key() == key_) {
-            ++presses;
-            unflaggedPresses += key->isAutoRepeat() ? 0 : 1;
-        }
-        if (!press && key->key() == Qt::Key_Shift)
-            ++markers;
-        return false;
-    }
-
-  private:
-    Qt::Key key_;
-};
-
-// Every event the server sent before the marker key's release has reached the application by then.
-bool allKeysArrived(KeyWatch& watch)
-{
-    const int before = watch.markers;
-    return xdotool({"key", "Shift_L"}) && QTest::qWaitFor([&] { return watch.markers > before; }, kPatience);
-}
-
-void play(ConsoleFixture& f, const QStringList& clicks)
-{
-    for (const QString& name : clicks)
-        f.click(name);
-}
 
 } // namespace
 
@@ -128,7 +67,7 @@ void ScreenHeldKeysTest::heldKeyActsOncePerPress()
     QFETCH(QString, focus);
     ConsoleFixture f;
     f.showActive();
-    play(f, given);
+    f.play(given);
     if (!focus.isEmpty())
         f.widget(focus)->setFocus();
     const QString aoBefore = f.caption("lblAo");
@@ -148,15 +87,15 @@ void ScreenHeldKeysTest::heldKeyActsOncePerPress()
     int expected = 0;
     for (const int holdMs : kHoldsMs) {
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window, kPatience));
+        QVERIFY(QTest::qWaitForWindowActive(window, XInput::kPatience));
         const int pressesBefore = watch.presses;
         const int unflaggedBefore = watch.unflaggedPresses;
         const qsizetype actsBefore = acts->count();
 
         // No --clearmodifiers: it changes how the server repeats the key.
-        QVERIFY(xdotool({"keydown", keysym}));
+        QVERIFY(XInput::xdotool({"keydown", keysym}));
         QTest::qWait(holdMs); // the hold itself; the event loop takes the repeats as they come
-        QVERIFY(xdotool({"keyup", keysym}));
+        QVERIFY(XInput::xdotool({"keyup", keysym}));
         QVERIFY(allKeysArrived(watch));
         ++expected;
         qInfo("%s held %d ms: %d presses from the server, %d of them not marked as repeats; acted %lld times",
@@ -166,7 +105,7 @@ void ScreenHeldKeysTest::heldKeyActsOncePerPress()
         QVERIFY2(watch.presses - pressesBefore > 1, "the server did not repeat the held key");
 
         // Pressed again at once after the real release, it acts again.
-        QVERIFY(xdotool({"key", keysym}));
+        QVERIFY(XInput::xdotool({"key", keysym}));
         QVERIFY(allKeysArrived(watch));
         ++expected;
         QCOMPARE(acts->count(), expected);

@@ -3,9 +3,8 @@
 #include "app/application_setup.h"
 #include "console/undo_history.h"
 #include "support/console_fixture.h"
+#include "support/x_input.h"
 
-#include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -15,42 +14,6 @@ constexpr int kRepeatDelayMs = 150;
 constexpr int kRepeatRate = 40;
 constexpr int kHoldMs = 1200;
 
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// Counts the presses of one key that reach the application's windows, and which of them are the keyboard's
-// repeats.
-class KeyPresses : public QObject {
-  public:
-    explicit KeyPresses(Qt::Key key) : key_(key) { qApp->installEventFilter(this); }
-    ~KeyPresses() override { qApp->removeEventFilter(this); }
-    int presses = 0;
-    int repeats = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // Once per key: the window gets it first, then whatever it goes to.
-        // A press a shortcut takes reaches the window as its shortcut override only.
-        const bool press = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-        if (press && watched->isWindowType()) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == key_) {
-                ++presses;
-                repeats += key->isAutoRepeat();
-            }
-        }
-        return false;
-    }
-
-  private:
-    Qt::Key key_;
-};
-
 } // namespace
 
 class UndoKeysOnX : public QObject {
@@ -59,8 +22,8 @@ class UndoKeysOnX : public QObject {
     void initTestCase()
     {
         setUpApplication();
-        QVERIFY2(run("xset", {"r", "on"}) &&
-                     run("xset", {"r", "rate", QString::number(kRepeatDelayMs), QString::number(kRepeatRate)}),
+        QVERIFY2(XInput::run("xset", {"r", "on"}) &&
+                     XInput::run("xset", {"r", "rate", QString::number(kRepeatDelayMs), QString::number(kRepeatRate)}),
                  "xset sets the X server's key repeat");
     }
     void heldCtrlZUndoesOnce();
@@ -75,11 +38,11 @@ void UndoKeysOnX::heldCtrlZUndoesOnce()
     f.widget("cmdSenshuaca")->setFocus();
     QCOMPARE(f.console().undoHistory().undoSteps(), 3u);
 
-    KeyPresses seen(Qt::Key_Z);
-    QVERIFY(run("xdotool", {"keydown", "ctrl+z"}));
+    KeyWatch seen(Qt::Key_Z);
+    QVERIFY(XInput::xdotool({"keydown", "ctrl+z"}));
     QTest::qWait(kHoldMs);
-    QVERIFY(run("xdotool", {"keyup", "ctrl+z"}));
-    QTest::qWait(200);
+    QVERIFY(XInput::xdotool({"keyup", "ctrl+z"}));
+    QVERIFY(allKeysArrived(seen));
 
     qInfo("Ctrl+Z held %d ms: %d presses reached the application, %d of them marked as repeats", kHoldMs, seen.presses,
           seen.repeats);
@@ -88,8 +51,8 @@ void UndoKeysOnX::heldCtrlZUndoesOnce()
     QCOMPARE(f.console().undoHistory().undoSteps(), 2u);
 
     // Pressed again, it undoes again.
-    QVERIFY(run("xdotool", {"key", "ctrl+z"}));
-    QTest::qWait(200);
+    QVERIFY(XInput::xdotool({"key", "ctrl+z"}));
+    QVERIFY(allKeysArrived(seen));
     QCOMPARE(f.caption("lblAo"), QStringLiteral("1"));
 }
 

@@ -1,5 +1,6 @@
 // The key gate's verdict on each press of a key, for the forms a held key takes on each platform: presses
-// flagged as repeats, presses without releases, and the X server's release/press pairs with one time stamp.
+// flagged as repeats, presses without releases, and the X server's release/press pairs with one time stamp; with
+// releases that never come, behind a modal box, and with a modifier let go between a press and its release.
 // The events are made here with the time stamps and key codes the window system gives; the proof that real
 // X input is caught is screen_held_keys.
 #include "app/application_setup.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 
 namespace {
@@ -15,27 +17,31 @@ namespace {
 constexpr quint32 kKeyboardCode = 67; // the X key code of F1: an event from the keyboard carries one
 
 // One event of a sequence: "P@100" a press at 100 ms, "R@760" a release; "p" and "r" carry no key code, as the
-// events a test posts inside the program; "P*" and "R*" are flagged as auto-repeat.
+// events a test posts inside the program; "P*" and "R*" are flagged as auto-repeat. "P@100/Backtab" is a press
+// that Qt reads as Backtab (F1 where none is named), as Shift turns the Tab key into.
 struct Step {
     bool press;
     bool fromKeyboard;
     bool flagged;
     quint64 at;
+    Qt::Key key;
 };
 
 Step parse(const QString& token)
 {
     const qsizetype atSign = token.indexOf('@');
     const QChar kind = token[0];
+    const QString key = token.section('/', 1);
     return {kind.toUpper() == u'P', kind.isUpper(), token.left(atSign).endsWith('*'),
-            token.mid(atSign + 1).toULongLong()};
+            token.mid(atSign + 1).section('/', 0, 0).toULongLong(),
+            key.isEmpty() ? Qt::Key_F1 : Qt::Key(QKeySequence::fromString(key)[0].key())};
 }
 
 // Sends one key event of the step to the receiver, through the application's filters as Qt sends it; true
 // where the gate swallowed it (a ShortcutOverride it also accepts, so that no shortcut runs).
 bool swallowed(QObject& receiver, QEvent::Type type, const Step& step)
 {
-    QKeyEvent event(type, Qt::Key_F1, Qt::NoModifier, step.fromKeyboard ? kKeyboardCode : 0, 0, 0, QString(),
+    QKeyEvent event(type, step.key, Qt::NoModifier, step.fromKeyboard ? kKeyboardCode : 0, 0, 0, QString(),
                     step.flagged);
     event.setTimestamp(step.at);
     if (type == QEvent::ShortcutOverride)
@@ -51,6 +57,12 @@ QString verdicts(const QString& sequence)
     QObject receiver;
     QString seen;
     for (const QString& token : sequence.split(' ', Qt::SkipEmptyParts)) {
+        if (token == "box") {
+            // A modal box opens (or closes): Qt tells each window it blocks (or frees).
+            QEvent blocked(QEvent::WindowBlocked);
+            QCoreApplication::sendEvent(&receiver, &blocked);
+            continue;
+        }
         const Step step = parse(token);
         if (!step.press) {
             swallowed(receiver, QEvent::KeyRelease, step);
@@ -111,6 +123,19 @@ void KeyGateTest::pressesPassOncePerHold_data()
                                              << "+--+";
     QTest::newRow("a press from the keyboard after a posted release") << "P@100 r@760 P@760"
                                                                       << "++";
+    // A key is the physical key: Shift let go first, Qt's release is Tab where its press was Backtab.
+    QTest::newRow("Shift released before Tab") << "P@100/Backtab R@180/Tab P@400/Backtab R@480/Tab"
+                                               << "++";
+    QTest::newRow("Shift released before Tab, held") << "P@100/Backtab R@760/Tab P@760/Tab R@800/Tab P@950/Backtab"
+                                                     << "+-+";
+    // A box that opens on a press takes the keyboard: the release goes to a window it blocks, and is lost.
+    QTest::newRow("release lost behind a box") << "P@100 box P@900 R@950 P@1200 box R@1300 P@1400"
+                                               << "++++";
+    // Held through the box, the key still acts once: its repeats come paired, or flagged.
+    QTest::newRow("held through a box, X pairs") << "P@100 box R@760 P@760 R@800 P@800 box R@840 P@840 R@900"
+                                                 << "+---";
+    QTest::newRow("held through a box, flagged") << "P@100 box P*@760 P*@800 box P*@840 R@900 P@1000"
+                                                 << "+---+";
 }
 
 void KeyGateTest::pressesPassOncePerHold()

@@ -29,16 +29,6 @@ const QStringList kReviewed = kDecided + QStringList{"cmdRevision"};
 const QStringList kDecidedByHansoku = kPaused + QStringList{"cmdHansokuC1Aka"};
 const QStringList kDecidedByALead = kPaused + QStringList{"cmdAoIppon", "cmdAoIppon", "cmdAoIppon"};
 
-void play(ConsoleFixture& f, const QStringList& steps)
-{
-    for (const QString& step : steps) {
-        if (step.startsWith("tick:"))
-            f.tick(step.mid(5).toInt());
-        else
-            f.click(step);
-    }
-}
-
 // A window on the screen with the keyboard focus in it. Under X the window system gives the focus: the
 // same tests run there too.
 void showActive(QWidget* window)
@@ -222,7 +212,7 @@ void KeyboardTest::keyDoesWhatAClickDoes()
     {
         ConsoleFixture f;
         f.showActive();
-        play(f, given);
+        f.play(given);
         const QStringList before = snapshot(f);
         f.press(Qt::Key(key));
         afterKey = snapshot(f);
@@ -235,7 +225,7 @@ void KeyboardTest::keyDoesWhatAClickDoes()
     // The same state, and a mouse click on the key's button: the same fields in the end.
     ConsoleFixture f;
     f.showActive();
-    play(f, given);
+    f.play(given);
     f.click(buttonOf(Qt::Key(key)));
     QCOMPARE(afterKey, snapshot(f));
 }
@@ -274,7 +264,7 @@ void KeyboardTest::keyDoesNothingWhereAClickCannot()
     f.click("cmdPantalla"); // the display too must not change
     f.console().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.console()));
-    play(f, given);
+    f.play(given);
     const QString button = buttonOf(Qt::Key(key));
     QVERIFY(!f.enabled(button));
     const QStringList before = snapshot(f);
@@ -290,7 +280,7 @@ void KeyboardTest::keyIgnoresAHiddenButton()
     // No mapped button is ever hidden by the bout; were one hidden, its key would not reach it either.
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     f.widget("cmdAoIppon")->hide();
     f.press(Qt::Key_F3);
     QCOMPARE(f.caption("lblAo"), QStringLiteral("0"));
@@ -305,7 +295,7 @@ void KeyboardTest::startKeyAfterAPointResumesTheClockOnly()
     // point again; F12 resumes the clock whatever has the focus.
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     f.click("cmdAcaIppon");
     QCOMPARE(QApplication::focusWidget(), f.widget("cmdAcaIppon"));
     f.press(Qt::Key_F12);
@@ -344,7 +334,7 @@ void KeyboardTest::keysTypeNothingInATextBox()
     QFETCH(QStringList, expected);
     ConsoleFixture f;
     f.showActive();
-    play(f, given);
+    f.play(given);
     f.widget(box)->setFocus();
     QCOMPARE(QApplication::focusWidget(), f.widget(box));
     const QString text = f.caption(box);
@@ -363,7 +353,7 @@ void KeyboardTest::keysWorkWhileTheDisplayIsActive()
 {
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     f.click("cmdPantalla");
     frmPantalla* display = f.console().display();
     QVERIFY(display && display->isVisible());
@@ -460,7 +450,7 @@ void KeyboardTest::heldKeyActsOnce()
     QFETCH(QStringList, expected);
     ConsoleFixture f;
     f.showActive();
-    play(f, given);
+    f.play(given);
     QWindow* window = QGuiApplication::focusWindow();
     QVERIFY(window);
     // The first press, then what the keyboard sends while the key is held, then the release.
@@ -495,7 +485,7 @@ void KeyboardTest::keyWithAModifierDoesNothing()
     QFETCH(int, modifiers);
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     const QStringList before = snapshot(f);
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(snapshot(f), before);
@@ -524,7 +514,7 @@ void KeyboardTest::keyDuringAMousePressIsOneClick()
     QFETCH(QStringList, expected);
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     QWidget* button = f.widget(held);
     QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
     f.press(Qt::Key(key));
@@ -536,7 +526,7 @@ void KeyboardTest::keysLeaveFocusTabSpaceAndEnterAlone()
 {
     ConsoleFixture f;
     f.showActive();
-    play(f, kPaused);
+    f.play(kPaused);
     f.widget("cmdSenshuao")->setFocus();
     for (const KeyMapRow& row : keyMap()) {
         if (row.key == Qt::Key_F12)
@@ -615,9 +605,10 @@ void KeyboardTest::tooltipsNameTheKeys()
             tips << QStringLiteral("%1 %2").arg(tip, row.name);
     }
     tips.sort();
-    QCOMPARE(tips, (QStringList{"Ctrl+Z devuelve el encuentro borrado Command1", "F1 cmdAoYuko", "F10 cmdAnularAca", "F12 cmdIniciar", "F2 cmdAoWazaAri",
-                                "F3 cmdAoIppon", "F4 cmdAnularAo", "F5 cmdSenshuao", "F6 cmdSenshuaca", "F7 cmdAcaYuko",
-                                "F8 cmdAcaWazaAri", "F9 cmdAcaIppon"}));
+    QCOMPARE(tips,
+             (QStringList{"Ctrl+Z devuelve el encuentro borrado Command1", "F1 cmdAoYuko", "F10 cmdAnularAca",
+                          "F12 cmdIniciar", "F2 cmdAoWazaAri", "F3 cmdAoIppon", "F4 cmdAnularAo", "F5 cmdSenshuao",
+                          "F6 cmdSenshuaca", "F7 cmdAcaYuko", "F8 cmdAcaWazaAri", "F9 cmdAcaIppon"}));
 }
 
 void KeyboardTest::readmeShowsTheSameKeyMap()

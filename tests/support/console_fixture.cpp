@@ -44,6 +44,16 @@ void ConsoleFixture::clickRepeatedly(const QString& name, int times)
         click(name);
 }
 
+void ConsoleFixture::play(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("tick:")))
+            tick(step.mid(5).toInt());
+        else
+            click(step);
+    }
+}
+
 void ConsoleFixture::showActive()
 {
     console_->show();

@@ -33,6 +33,9 @@ public:
     // A real mouse click in the middle of the control: a gated or disabled control ignores it.
     void click(const QString& name);
     void clickRepeatedly(const QString& name, int times);
+    // A way into a state of the bout, as the operator gets there: a name is a click on that control, "tick:N"
+    // N ticks of the clock.
+    void play(const QStringList& steps);
     // The console shown with the keyboard focus in its window, as the operator has it. Keys reach the
     // console only while it is shown, and only one console may be shown at a time, or no key acts.
     void showActive();
