@@ -170,43 +170,33 @@ void ScreenKeyPressesTest::everyPressActs_data()
     QTest::addColumn<QStringList>("given"); // clicks and ticks on the console before the keys
     QTest::addColumn<QString>("focus");     // the console control with the keyboard focus, if it matters
     QTest::addColumn<QStringList>("steps");
-    // Why the row fails for now, where it fails: the undo keys do not yet reach the bout there.
-    QTest::addColumn<QString>("knownFault");
-    const QString ctrlZTakenByTheStepBox =
-        "the disabled start button hands the focus to the step box, which takes Ctrl+Z as its own";
 
     // The press opens a box, which blocks the window its release goes to.
     QTest::newRow("F4 on an empty log") << kPaused << ""
-                                        << threeTimes({"key F4", "box AO NO TIENE PUNTOS", "key Return", "no box"})
-                                        << QString();
+                                        << threeTimes({"key F4", "box AO NO TIENE PUNTOS", "key Return", "no box"});
     QTest::newRow("F10 on an empty log") << kPaused << ""
-                                         << threeTimes({"key F10", "box AKA NO TIENE PUNTOS", "key Return", "no box"})
-                                         << QString();
+                                         << threeTimes({"key F10", "box AKA NO TIENE PUNTOS", "key Return", "no box"});
     // The box opens on Return's press and closes on the next one's; the console has the focus again in between.
     QTest::newRow("Return on \"+\" with a refused step")
-        << QStringList() << "cmdPlus" << threeTimes({"key Return", "box ERROR", "key Return", "no box"}) << QString();
+        << QStringList() << "cmdPlus" << threeTimes({"key Return", "box ERROR", "key Return", "no box"});
     QTest::newRow("Return on \"REV\"") << kDecided << "cmdRevision"
-                                       << threeTimes({"key Return", "box Puntos", "key Return", "no box"}) << QString();
+                                       << threeTimes({"key Return", "box Puntos", "key Return", "no box"});
     // Shift let go before Tab: the press is Backtab, the release Tab.
     QTest::newRow("Shift+Tab, Shift released first")
         << QStringList() << "cmdMinus"
         << QStringList{"keydown Shift_L", "keydown Tab", "keyup Shift_L", "keyup Tab", "focus cmdPlus",
-                       "keydown Shift_L", "keydown Tab", "keyup Shift_L", "keyup Tab", "focus txtSeg"}
-        << QString();
+                       "keydown Shift_L", "keydown Tab", "keyup Shift_L", "keyup Tab", "focus txtSeg"};
     // The decision disables the start button, which had the focus.
     const QStringList decidedByKeys{"key F12",        "key F12",           "key F9", "key F9", "key F9",
                                     "lblPunto = AKA", "lblTipo = NO KACHI"};
     QTest::newRow("Ctrl+Z after a decision by keys")
-        << QStringList() << "" << decidedByKeys + QStringList{"key ctrl+z", "lblAca = 6", "lblTipo = IPPON"}
-        << ctrlZTakenByTheStepBox;
+        << QStringList() << "" << decidedByKeys + QStringList{"key ctrl+z", "lblAca = 6", "lblTipo = IPPON"};
     QTest::newRow("Ctrl+Z after a decision by the mouse")
-        << kTimeUp << "" << QStringList{"click cmdIniciar", "cmdRevision = REV", "key ctrl+z", "cmdIniciar = FIN"}
-        << ctrlZTakenByTheStepBox;
+        << kTimeUp << "" << QStringList{"click cmdIniciar", "cmdRevision = REV", "key ctrl+z", "cmdIniciar = FIN"};
     // Typing in a text box since: the box takes Ctrl+Y, never the bout.
     QTest::newRow("Ctrl+Y in a text box after an undone point")
         << kPaused << "" << QStringList{"key F3",       "lblAo = 3", "key ctrl+z", "lblAo = 0",
-                                        "click txtSeg", "type 5",    "key ctrl+y", "lblAo = 0"}
-        << "the step box has nothing to redo and leaves Ctrl+Y to the bout";
+                                        "click txtSeg", "type 5",    "key ctrl+y", "lblAo = 0"};
 }
 
 void ScreenKeyPressesTest::everyPressActs()
@@ -214,7 +204,6 @@ void ScreenKeyPressesTest::everyPressActs()
     QFETCH(QStringList, given);
     QFETCH(QString, focus);
     QFETCH(QStringList, steps);
-    QFETCH(QString, knownFault);
     ConsoleFixture f;
     // The application's own boxes, modal to the console, noted as well.
     f.messages.whileOpen = [&f](const RecordingMessageBox::Shown& shown) {
@@ -232,9 +221,6 @@ void ScreenKeyPressesTest::everyPressActs()
 
     KeySteps keys(f);
     const QString failure = keys.play(steps);
-    // Where the toolkit's own keys happen to agree (a text box's redo is Ctrl+Y on Windows), the row passes.
-    if (!knownFault.isEmpty() && !failure.isEmpty())
-        QEXPECT_FAIL("", qPrintable(knownFault), Continue);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
