@@ -132,6 +132,12 @@ QObject* HeldFields::control(std::size_t field) const
     return display ? display->mirrorOf(QString::fromLatin1(kHeld[field].control)) : nullptr;
 }
 
+QObject* HeldFields::textBox(std::size_t field) const
+{
+    const P property = kHeld[field].property;
+    return property == P::Text || property == P::Memo ? control(field) : nullptr;
+}
+
 FieldValue HeldFields::read(std::size_t field) const
 {
     QObject* object = control(field);

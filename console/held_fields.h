@@ -37,6 +37,8 @@ class HeldFields {
     // order of the table when a caller writes several (where the bout stands first, the indicator's colours before
     // its captions as the handlers write them, the display's indicator colours last).
     void write(std::size_t field, const FieldValue& value);
+    // The box of a text field, whose typing an undo must know of; null for other fields.
+    QObject* textBox(std::size_t field) const;
     // Each point log scrolled to its newest entry.
     void showNewestLogEntries();
 

@@ -6,8 +6,7 @@ namespace {
 
 using std::chrono::nanoseconds;
 constexpr nanoseconds kSecond = std::chrono::seconds(1);
-// Nine digits of minutes and seconds are more than any bout; the sum cannot overflow.
-constexpr qsizetype kMostDigits = 9;
+constexpr qsizetype kMostDigits = 15;
 
 std::optional<qint64> digitsValue(QStringView digits)
 {
@@ -24,7 +23,7 @@ std::optional<qint64> digitsValue(QStringView digits)
 
 } // namespace
 
-std::optional<nanoseconds> fightTimeLeft(const ClockReading& clock)
+std::optional<FightTime> fightTimeLeft(const ClockReading& clock)
 {
     const qsizetype colon = clock.text.indexOf(u':');
     if (colon < 0)
@@ -33,20 +32,37 @@ std::optional<nanoseconds> fightTimeLeft(const ClockReading& clock)
     const auto seconds = digitsValue(QStringView(clock.text).mid(colon + 1));
     if (!minutes || !seconds)
         return std::nullopt;
-    const nanoseconds shown = std::chrono::seconds(*minutes * 60 + *seconds);
-    if (shown <= nanoseconds::zero())
-        return nanoseconds::zero();
-    return shown - kSecond + std::clamp(clock.left, nanoseconds::zero(), kSecond);
+    const qint64 shown = *minutes * 60 + *seconds;
+    if (shown <= 0)
+        return FightTime{};
+    const nanoseconds left = std::clamp(clock.left, nanoseconds::zero(), kSecond);
+    if (left == kSecond)
+        return FightTime{shown, nanoseconds::zero()};
+    return FightTime{shown - 1, left};
 }
 
-ClockReading clockWithFightTime(nanoseconds fightTime)
+FightTime lessFought(FightTime time, nanoseconds fought)
 {
-    if (fightTime <= nanoseconds::zero())
+    const qint64 wholeSeconds = fought.count() / kSecond.count();
+    nanoseconds part = time.part - (fought - std::chrono::seconds(wholeSeconds));
+    qint64 seconds = time.seconds - wholeSeconds;
+    if (part < nanoseconds::zero()) {
+        part += kSecond;
+        --seconds;
+    }
+    if (seconds < 0)
+        return FightTime{};
+    return FightTime{seconds, part};
+}
+
+ClockReading clockWithFightTime(FightTime time)
+{
+    if (time.seconds <= 0 && time.part <= nanoseconds::zero())
         return {QStringLiteral("00:00"), kSecond};
     // The second in progress is the one the text shows: 53.3 s to fight reads "00:54", 0.3 s of it left.
-    const qint64 shownSeconds = (fightTime.count() + kSecond.count() - 1) / kSecond.count();
-    const nanoseconds left = fightTime - std::chrono::seconds(shownSeconds - 1);
+    const qint64 shown = time.part > nanoseconds::zero() ? time.seconds + 1 : time.seconds;
+    const nanoseconds left = time.part > nanoseconds::zero() ? time.part : kSecond;
     const QString text =
-        QStringLiteral("%1:%2").arg(shownSeconds / 60, 2, 10, QChar(u'0')).arg(shownSeconds % 60, 2, 10, QChar(u'0'));
+        QStringLiteral("%1:%2").arg(shown / 60, 2, 10, QChar(u'0')).arg(shown % 60, 2, 10, QChar(u'0'));
     return {text, left};
 }

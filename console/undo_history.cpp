@@ -7,6 +7,8 @@
 #include "controls/timer.h"
 
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
 
 // One step of the history on Qt's undo stack. Pushing a command runs its redo at once: the click has already
@@ -52,6 +54,37 @@ UndoHistory::UndoHistory(frmKumite& console) : console_(console), fields_(consol
 {
     // Nothing on the stack is ever dropped for its age: an operator may take back the whole program's clicks.
     stack_.setUndoLimit(0);
+    for (std::size_t i = 0; i < HeldFields::kCount; ++i) {
+        QObject* box = fields_.textBox(i);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            QObject::connect(line, &QLineEdit::textChanged, &console_, [this, i] { noteTyping(i); });
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(box))
+            QObject::connect(memo, &QPlainTextEdit::textChanged, &console_, [this, i] { noteTyping(i); });
+    }
+}
+
+void UndoHistory::noteTyping(std::size_t field)
+{
+    // The handlers' and the history's own writes are no typing.
+    if (clicking_ || applying_)
+        return;
+    changedAt_[field] = ++events_;
+}
+
+void UndoHistory::runNeverUndone(const std::function<void()>& event)
+{
+    const HeldFields::Values before = fields_.readAll();
+    event();
+    const HeldFields::Values after = fields_.readAll();
+    ++events_;
+    for (std::size_t i = 0; i < HeldFields::kCount; ++i) {
+        if (before[i] == after[i])
+            continue;
+        changedAt_[i] = events_;
+        // Inside a click, behind its message box: the field counts for the click from after the event.
+        if (clicking_)
+            before_[i] = after[i];
+    }
 }
 
 UndoHistory::~UndoHistory() = default;
@@ -97,13 +130,18 @@ FieldValue UndoHistory::kept(std::size_t field, std::uint32_t value) const
 
 void UndoHistory::run(Undo undo, const std::function<void()>& handler)
 {
-    if (undo == Undo::No || clicking_ || (undo == Undo::WhenDeciding && !console_.nextStartClickDecides())) {
+    if (clicking_) {
         handler();
+        return;
+    }
+    if (undo == Undo::No || (undo == Undo::WhenDeciding && !console_.nextStartClickDecides())) {
+        runNeverUndone(handler);
         return;
     }
     clicking_ = true;
     before_ = fields_.readAll();
     clockBefore_ = clockNow();
+    const quint64 intervalsSet = console_.Timer1->intervalsSet();
     handler();
     clicking_ = false;
 
@@ -112,12 +150,15 @@ void UndoHistory::run(Undo undo, const std::function<void()>& handler)
     for (std::size_t i = 0; i < HeldFields::kCount; ++i)
         if (before_[i] != after[i])
             step.fields.push_back({std::uint8_t(i), keep(i, before_[i]), keep(i, after[i])});
-    if (undo == Undo::WithClock && console_.lblTiempo->caption() != clockBefore_.text)
+    const bool clockTextSet = console_.lblTiempo->caption() != clockBefore_.text;
+    // A click that set the clock's text, or only began a new second on it, puts its clock back.
+    if (undo == Undo::WithClock && (clockTextSet || console_.Timer1->intervalsSet() != intervalsSet))
         step.clock = std::make_unique<ClockChange>(ClockChange{
             texts_.store(kClockSlot, clockBefore_.text), clockBefore_.left, console_.Timer1->runningTime(), timeUps_});
     // A click that changed nothing (a cancel on an empty log, senshu given twice) is no step to undo.
-    if (step.fields.empty() && !step.clock)
+    if (step.fields.empty() && !clockTextSet)
         return;
+    step.takenAt = events_;
     step.fields.shrink_to_fit();
     before_ = {};
     stack_.push(new BoutStep(*this, std::move(step)));
@@ -126,18 +167,9 @@ void UndoHistory::run(Undo undo, const std::function<void()>& handler)
 void UndoHistory::runTick(const std::function<void()>& tick)
 {
     const bool wasRunning = console_.Timer1->enabled();
-    if (!clicking_) {
-        tick();
-    } else {
-        // Inside a click, behind its message box: what the tick changes counts for the click from after it.
-        const HeldFields::Values beforeTick = fields_.readAll();
-        tick();
-        const HeldFields::Values afterTick = fields_.readAll();
-        for (std::size_t i = 0; i < HeldFields::kCount; ++i)
-            if (beforeTick[i] != afterTick[i])
-                before_[i] = afterTick[i];
+    runNeverUndone(tick);
+    if (clicking_)
         clockBefore_ = clockNow();
-    }
     if (wasRunning && !console_.Timer1->enabled())
         ++timeUps_; // the clock ran out on this tick
 }
@@ -162,6 +194,7 @@ bool UndoHistory::redo()
 
 void UndoHistory::apply(Step& step)
 {
+    applying_ = true;
     const HeldFields::Values now = fields_.readAll();
     const ClockReading clock = clockNow();
     std::array<bool, HeldFields::kCount> written{};
@@ -181,7 +214,8 @@ void UndoHistory::apply(Step& step)
         } else {
             // A field something never undone has changed since keeps what it has now; so does one the pause
             // before this undo wrote, changed or not (a review on a running clock had opened the side frames).
-            if (now[field] != kept(field, change.left) || (pausedForUndo_ && HeldFields::writtenByPause(field)))
+            if (changedSince(field, step) || now[field] != kept(field, change.left) ||
+                (pausedForUndo_ && HeldFields::writtenByPause(field)))
                 continue;
             write = target;
         }
@@ -194,9 +228,10 @@ void UndoHistory::apply(Step& step)
         // cannot read holds no time to take off: it comes back as it was.
         const ClockReading target{texts_.text(step.clock->text), step.clock->left};
         const Nanoseconds ranSince = console_.Timer1->runningTime() - step.clock->ranAt;
-        const std::optional<Nanoseconds> fightTime = fightTimeLeft(target);
-        const ClockReading write =
-            ranSince == Nanoseconds::zero() || !fightTime ? target : clockWithFightTime(*fightTime - ranSince);
+        const std::optional<FightTime> fightTime = fightTimeLeft(target);
+        const ClockReading write = ranSince == Nanoseconds::zero() || !fightTime
+                                       ? target
+                                       : clockWithFightTime(lessFought(*fightTime, ranSince));
         writeClock(write);
         back.clock = std::make_unique<ClockChange>(
             ClockChange{texts_.store(kClockSlot, clock.text), clock.left, console_.Timer1->runningTime(), timeUps_});
@@ -217,7 +252,9 @@ void UndoHistory::apply(Step& step)
     for (std::size_t i = 0; i < HeldFields::kCount; ++i)
         if (written[i])
             back.fields.push_back({std::uint8_t(i), keep(i, now[i]), keep(i, fields_.read(i))});
+    back.takenAt = events_;
     step = std::move(back);
+    applying_ = false;
 }
 
 bool UndoHistory::stopClock()

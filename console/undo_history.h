@@ -7,6 +7,8 @@
 
 #include <QUndoStack>
 
+#include <array>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -78,10 +80,15 @@ class UndoHistory {
     struct Step {
         std::vector<FieldChange> fields;
         std::unique_ptr<ClockChange> clock;
+        std::uint64_t takenAt = 0; // the event count when the step was last taken or given back
     };
 
     // Takes a step back or forward: the same operation either way. The step then holds the way back.
     void apply(Step& step);
+    // Runs something never undone (a tick, a start or pause of the clock) and notes the fields it changed.
+    void runNeverUndone(const std::function<void()>& event);
+    void noteTyping(std::size_t field);
+    bool changedSince(std::size_t field, const Step& step) const { return changedAt_[field] > step.takenAt; }
     std::uint32_t keep(std::size_t field, const FieldValue& value);
     FieldValue kept(std::size_t field, std::uint32_t value) const;
     ClockReading clockNow() const;
@@ -98,6 +105,10 @@ class UndoHistory {
     HeldFields::Values before_;
     ClockReading clockBefore_;
     std::uint64_t timeUps_ = 0;
+    // Events never undone, counted, and the count at each field's last change by one.
+    std::uint64_t events_ = 0;
+    std::array<std::uint64_t, HeldFields::kCount> changedAt_{};
+    bool applying_ = false;
     // An undo that paused the clock first: what the pause wrote keeps what it has now.
     bool pausedForUndo_ = false;
 };

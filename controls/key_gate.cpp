@@ -1,5 +1,7 @@
 #include "key_gate.h"
 
+#include "controls/platform/key_down_before.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -25,6 +27,7 @@ KeyGate& KeyGate::install()
         return *gate;
     auto* gate = new KeyGate(application);
     application->installEventFilter(gate);
+    watchPlatformKeyState();
     return *gate;
 }
 
@@ -74,18 +77,17 @@ bool KeyGate::passesPress(const QKeyEvent& press)
         return true;
     KeyState& key = keys_[physicalKey(press)];
     const quint64 at = press.timestamp();
-    if (key.down && !key.released && key.pressedAt == at && key.pressFlagged == press.isAutoRepeat())
+    // The system's own word on the key where it gives one, else Qt's flag.
+    const bool flagged = keyWasDownBefore(press).value_or(press.isAutoRepeat());
+    if (key.down && !key.released && key.pressedAt == at && key.pressFlagged == flagged)
         return key.pressPasses; // the same press, seen again on its way
 
     const bool fromKeyboard = press.nativeScanCode() != 0;
     const bool repeatPair = key.released && key.releaseFromKeyboard && fromKeyboard && key.releasedAt == at;
     const bool stillDown = key.down && !key.released;
-    const bool passes = !press.isAutoRepeat() && !repeatPair && !stillDown;
-    key = KeyState{.down = true,
-                   .qtKey = press.key(),
-                   .pressedAt = at,
-                   .pressFlagged = press.isAutoRepeat(),
-                   .pressPasses = passes};
+    const bool passes = !flagged && !repeatPair && !stillDown;
+    key = KeyState{
+        .down = true, .qtKey = press.key(), .pressedAt = at, .pressFlagged = flagged, .pressPasses = passes};
     return passes;
 }
 

@@ -36,6 +36,7 @@ void Timer::start()
 
 void Timer::restartInterval()
 {
+    ++intervalsSet_;
     if (!running_) {
         remaining_ = interval_;
         return;
@@ -51,6 +52,7 @@ Timer::Nanoseconds Timer::remainingInterval() const
 
 void Timer::setRemainingInterval(Nanoseconds left)
 {
+    ++intervalsSet_;
     left = std::min(left, interval_);
     if (!running_) {
         remaining_ = left;

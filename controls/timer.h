@@ -44,6 +44,8 @@ class Timer : public QObject {
     void setRemainingInterval(Nanoseconds left);
     // How long the timer has been enabled in all, on its clock: the fight time the clock has run.
     Nanoseconds runningTime() const;
+    // How often the interval in progress has been restarted or set: a change of it that its length may not show.
+    quint64 intervalsSet() const { return intervalsSet_; }
 
     // The clock the running time is measured on; the timer's own steady clock unless a test gives another.
     void setTimeSource(std::unique_ptr<TimeSource> source);
@@ -62,4 +64,5 @@ class Timer : public QObject {
     Nanoseconds remaining_{}; // what is left of the interval, while stopped
     Nanoseconds ranBefore_{}; // running time up to the last time the timer was disabled
     Nanoseconds enabledAt_{}; // when it was last enabled, while running
+    quint64 intervalsSet_ = 0;
 };

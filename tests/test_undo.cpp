@@ -42,22 +42,28 @@ FakeTimeSource& fakeClock(ConsoleFixture& f)
     return *time;
 }
 
-// The operator's typing, key by key: a click into the box, then the text typed at its end ("keys:"), or over all
-// it held ("over:").
-void typeKeys(ConsoleFixture& f, const QString& name, const QString& text, bool over)
+// The operator's typing, key by key: a click into the box, then the text typed at its end ("keys:"), at its
+// start ("front:"), three letters before its end ("into:"), or over all it held ("over:").
+void typeKeys(ConsoleFixture& f, const QString& how, const QString& name, const QString& text)
 {
     QWidget* box = f.widget(name);
     QTest::mouseClick(box, Qt::LeftButton);
-    if (over)
+    if (how == "over") {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    else
+    } else if (how == "front") {
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    } else {
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        if (how == "into")
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(box, Qt::Key_Left);
+    }
     QTest::keyClicks(box, text);
 }
 
 // Further ways in, for a console on a fake clock (`time`): "run:N" runs the clock N ms, its ticks through Timer1;
-// "keys:box=text" and "over:box=text" type with the keys; "open:N" keeps the next message box open while the
-// clock runs N ms.
+// "keys:", "front:", "into:" and "over:" (box=text) type with the keys; "open:N" keeps the next message box open while
+// the clock runs N ms.
 void play(ConsoleFixture& f, const QStringList& steps, FakeTimeSource* time = nullptr)
 {
     for (const QString& step : steps) {
@@ -68,8 +74,9 @@ void play(ConsoleFixture& f, const QStringList& steps, FakeTimeSource* time = nu
             f.setText(step.mid(5, equals - 5), step.mid(equals + 1));
         } else if (step.startsWith("run:")) {
             time->advance(std::chrono::milliseconds(step.mid(4).toInt()));
-        } else if (step.startsWith("keys:") || step.startsWith("over:")) {
-            typeKeys(f, step.mid(5, equals - 5), step.mid(equals + 1), step.startsWith("over:"));
+        } else if (QStringList{"keys", "over", "front", "into"}.contains(step.section(':', 0, 0))) {
+            const qsizetype colon = step.indexOf(':');
+            typeKeys(f, step.left(colon), step.mid(colon + 1, equals - colon - 1), step.mid(equals + 1));
         } else if (step.startsWith("open:")) {
             const auto open = std::chrono::milliseconds(step.mid(5).toInt());
             f.messages.whileOpen = [&f, time, open](const RecordingMessageBox::Shown&) {
@@ -417,6 +424,14 @@ void UndoTest::undoTakesBackWhatTheClickDid_data()
         << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "keys:txtAca= ok"}
         << QStringList{"lblAca=0", "txtAca= ok", "lblPunto=-"}
         << QStringList{"lblAca=1", "txtAca= / YUKO ok", "lblPunto=AKA"};
+    QTest::newRow("a remark typed before its entry stays")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "cmdAcaIppon", "front:txtAca=ok"}
+        << QStringList{"lblAca=1", "txtAca=ok / YUKO"}
+        << QStringList{"lblAca=4", "txtAca=ok / YUKO / IPPON"};
+    QTest::newRow("typing into its entry: the log stays as typed")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "cmdAcaIppon", "into:txtAca=!"}
+        << QStringList{"lblAca=1", "txtAca= / YUKO / IP!PON"}
+        << QStringList{"lblAca=4", "txtAca= / YUKO / IP!PON"};
     QTest::newRow("a remark typed into its cancelled entry")
         << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "cmdAnularAca", "keys:txtAca=!"}
         << QStringList{"lblAca=1", "txtAca= / YUKO!"}
@@ -590,8 +605,8 @@ void UndoTest::undoKeyReachesTheBoutWhereTheProgramMovedTheFocus_data()
     QTest::newRow("a decision by keys") << QStringList{} << byKeys << "0";
     QTest::newRow("a decision by keys, a step typed before")
         << QStringList{"over:txtSeg=12", "focus:cmdIniciar"} << byKeys << "12";
-    QTest::newRow("FIN clicked at time up") << QStringList{"cmdIniciar", "run:60000", "cmdIniciar"} << QStringList{}
-                                            << "0";
+    QTest::newRow("FIN clicked at time up")
+        << QStringList{"cmdIniciar", "run:60000", "cmdIniciar"} << QStringList{} << "0";
 }
 
 // Where a click or a key disables the start button, the toolkit hands the focus on to the step box: the operator

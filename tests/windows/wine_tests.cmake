@@ -46,11 +46,8 @@ target_link_libraries(screen_key_presses PRIVATE zantoro_test_support)
 add_test(NAME screen_key_presses
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_keys_wine.sh $<TARGET_FILE:screen_key_presses>
                  ${CMAKE_CURRENT_BINARY_DIR}/screen_key_presses_prefix)
-# Disabled for now: under Wine the rows whose Return closes a box fail. The box closes on the press, its release
-# goes to the box's window, which is gone, and Qt's Windows key mapper, which never saw that release, flags the
-# next press of Return as an auto-repeat; the key gate trusts the flag. Shift+Tab, F4 and the undo rows pass.
 set_tests_properties(screen_key_presses PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all" RUN_SERIAL TRUE
-                                                   TIMEOUT 600 DISABLED TRUE)
+                                                   TIMEOUT 600)
 
 
 # The installed program on the windows platform, beside the host build at the same steps, with an X server and
