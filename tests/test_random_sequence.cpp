@@ -244,9 +244,26 @@ class RandomSequence {
         return QStringLiteral("type %1 chars into %2: %3").arg(text.size()).arg(box, text.left(20));
     }
 
-    // What an operator means to type: a short bout time, a step, an entry of the log.
+    // What an operator means to type: a short bout time, a step, an entry of the log, or a remark in the log
+    // beside what the clicks wrote there (before it, after it, an entry as a click writes it, or the log's last letter
+    // taken back).
     QString wellFormed(const QString& box)
     {
+        if (box == "txtAca" || box == "txtAo") {
+            const QString log = c_.boxes[box]->text();
+            switch (pick(6)) {
+            case 0:
+                return log + " ok";
+            case 1:
+                return "ok " + log;
+            case 2:
+                return log.chopped(std::min<qsizetype>(1, log.size()));
+            case 3:
+                return log + " / YUKO"; // as a click would have written it
+            default:
+                break;
+            }
+        }
         static const QStringList minutes = {"00", "00", "01", "02"};
         static const QStringList seconds = {"00", "05", "10", "15", "16", "20", "30", "45", "59", "60"};
         static const QStringList steps = {"1", "5", "10", "15", "30", "59"};
