@@ -295,7 +295,7 @@ void frmKumite::connectEvents()
     for (const LabelEvent& event : changes)
         connect(event.label, &Label::changed, this, event.handler, Qt::DirectConnection);
     connect(lblAca, &Label::clicked, this, &frmKumite::lblAca_Click);
-    connect(Timer1, &Timer::timeout, this, &frmKumite::Timer1_Timer);
+    connect(Timer1, &Timer::timeout, this, [this] { history_->runTick([this] { Timer1_Timer(); }); });
 }
 
 void frmKumite::closeEvent(QCloseEvent* event)

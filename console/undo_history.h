@@ -1,28 +1,34 @@
-// The operator's undo and redo: records of the bout's fields, read from the controls before each undoable click.
+// The operator's undo and redo: a step for each undoable click, holding what that click changed.
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include "console/held_fields.h"
+#include "console/text_store.h"
+#include "console/undo_clock.h"
 
-#include <array>
+#include <QUndoStack>
+
+#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
-class QObject;
 class frmKumite;
 
 // What a click does to the history, by its button's row in the console's table of events.
 enum class Undo {
     No,          // the display's button; the clock's start, pause and resume (time that has run stays run)
-    Yes,         // the fields come back as they were, the clock's text as it is now
-    WithClock,   // as Yes, and the clock's text too, which the action sets
-    WhenDeciding // the start button: only its decision click can be undone
+    Yes,         // its changes to the held fields are a step
+    WithClock,   // as Yes, and the clock it sets
+    WhenDeciding // the start button: only its decision click is a step
 };
 
-// Every undoable click that changes a held field leaves one record: the fields as they were. An undo writes a
-// record back through the setters the handlers use, so the display follows as it does after any click; the
-// clock stays stopped. Nothing is written to disk: the history lasts as long as the console.
+// A step takes back what its click did, and only that. An undo writes back each field the click changed, as it
+// was before the click, where it still holds what the click left; a field something never undone has changed
+// since (a tick of the clock, typing, starting or pausing the clock) keeps what it has now, but for a point log,
+// where the click's own entry is taken out of what was typed. The clock comes back less the fight time run
+// since the click, unless it has run out since. A redo does the same the other way. The history is Qt's undo
+// stack, in memory only; it lasts as long as the console.
 class UndoHistory {
   public:
     explicit UndoHistory(frmKumite& console);
@@ -30,62 +36,65 @@ class UndoHistory {
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
-    // Runs a click's handler, and keeps a record when the click is an undoable one that changed something.
-    // A new record drops the redo history.
+    // Runs a click's handler, and keeps a step when the click is an undoable one that changed something. A new
+    // step drops the redo history.
     void run(Undo undo, const std::function<void()>& handler);
+    // Runs a tick of the clock. A tick that comes while a click's message box is open is the clock's: what it
+    // changes is no part of the click's step.
+    void runTick(const std::function<void()>& tick);
 
     // Ctrl+Z: while the clock runs, first the pause the start button gives. False when there is nothing to undo.
     bool undo();
     // Ctrl+Y, Ctrl+Shift+Z: nothing while the clock runs. False when nothing was undone or the clock runs.
     bool redo();
 
-    std::size_t undoSteps() const { return undo_.size(); }
-    std::size_t redoSteps() const { return redo_.size(); }
+    std::size_t undoSteps() const { return std::size_t(stack_.index()); }
+    std::size_t redoSteps() const { return std::size_t(stack_.count() - stack_.index()); }
 
     // The keys, application-wide and once per press, and the reset button's tooltip that names the undo key.
     void installKeys();
 
   private:
-    static constexpr std::uint32_t kNoText = 0xFFFFFFFFu;
-    static constexpr std::size_t kFieldCount = 46;
+    friend class BoutStep;
+    using Nanoseconds = std::chrono::nanoseconds;
 
-    // Colours, flags, and texts by their number in the store.
-    struct Record {
-        std::array<std::uint32_t, kFieldCount> values;
-        bool withClock = false;
+    // A field the step writes: the value it writes and the value it expects to find, both kept in the store
+    // (texts) or as they are (colours, flags).
+    struct FieldChange {
+        std::uint8_t field;
+        std::uint32_t target;
+        std::uint32_t left;
+    };
+    // The clock the step puts back, less the fight time run since it was last taken or given back.
+    struct ClockChange {
+        std::uint32_t text; // in the store
+        Nanoseconds left;   // of the second in progress
+        Nanoseconds ranAt;
+        std::uint64_t timeUps; // how many times the clock had run out then
+    };
+    struct Step {
+        std::vector<FieldChange> fields;
+        std::optional<ClockChange> clock;
     };
 
-    // A text the store holds: either whole, or the first letters of the text before it in the same field
-    // followed by letters of its own. A point log that grows by one entry costs that entry, not the whole log.
-    struct TextNode {
-        std::uint32_t parent;
-        std::uint32_t kept;
-        std::uint32_t depth;
-        QString tail;
-    };
-    // The last text stored for a field, so that an unchanged field costs nothing.
-    struct LastText {
-        std::uint32_t node = kNoText;
-        QString text;
-    };
-
-    Record capture();
-    void step(std::deque<Record>& from, std::deque<Record>& to);
-    void restore(const Record& record, bool withClock);
-    bool sameBout(const Record& a, const Record& b, bool withClock) const;
-    std::uint32_t store(std::size_t field, const QString& text);
-    QString text(std::uint32_t node) const;
-    QObject* control(std::size_t field) const;
-    void stopClock();
+    // Takes a step back or forward: the same operation either way. The step then holds the way back.
+    void apply(Step& step);
+    std::uint32_t keep(std::size_t field, const FieldValue& value);
+    FieldValue kept(std::size_t field, std::uint32_t value) const;
+    ClockReading clockNow() const;
+    void writeClock(const ClockReading& clock);
+    // True when it paused the clock.
+    bool stopClock();
 
     frmKumite& console_;
-    std::array<QObject*, kFieldCount> consoleControls_{};
-    std::array<std::uint32_t, kFieldCount> displayDesignColours_{};
-    std::size_t clockField_ = 0;
-    std::array<LastText, kFieldCount> last_;
-    std::deque<TextNode> nodes_;
-    QHash<QString, std::uint32_t> short_;
-    std::deque<Record> undo_;
-    std::deque<Record> redo_;
-    bool running_ = false;
+    HeldFields fields_;
+    TextStore texts_;
+    QUndoStack stack_;
+    // A click in progress: the fields and the clock before it, moved on by the ticks inside it.
+    bool clicking_ = false;
+    HeldFields::Values before_;
+    ClockReading clockBefore_;
+    std::uint64_t timeUps_ = 0;
+    // An undo that paused the clock first: what the pause wrote keeps what it has now.
+    bool pausedForUndo_ = false;
 };

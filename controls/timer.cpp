@@ -16,10 +16,12 @@ void Timer::setEnabled(bool on)
         return;
     running_ = on;
     if (on) {
-        nextTick_ = clock_->now() + remaining_;
+        enabledAt_ = clock_->now();
+        nextTick_ = enabledAt_ + remaining_;
         wakeForNextTick();
     } else {
         clock_->cancelWake();
+        ranBefore_ += clock_->now() - enabledAt_;
         // Negative when a tick was due but had not come yet: it comes at once on the resume. Never more than
         // an interval, though the last tick may have been woken a little before its time.
         remaining_ = std::min(nextTick_ - clock_->now(), interval_);
@@ -42,9 +44,30 @@ void Timer::restartInterval()
     wakeForNextTick();
 }
 
+Timer::Nanoseconds Timer::remainingInterval() const
+{
+    return running_ ? std::min(nextTick_ - clock_->now(), interval_) : remaining_;
+}
+
+void Timer::setRemainingInterval(Nanoseconds left)
+{
+    left = std::min(left, interval_);
+    if (!running_) {
+        remaining_ = left;
+        return;
+    }
+    nextTick_ = clock_->now() + left;
+    wakeForNextTick();
+}
+
+Timer::Nanoseconds Timer::runningTime() const
+{
+    return ranBefore_ + (running_ ? clock_->now() - enabledAt_ : Nanoseconds::zero());
+}
+
 int Timer::remainingTime() const
 {
-    const Nanoseconds left = running_ ? std::min(nextTick_ - clock_->now(), interval_) : remaining_;
+    const Nanoseconds left = remainingInterval();
     if (left <= Nanoseconds::zero())
         return 0;
     return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());

@@ -17,7 +17,7 @@
 // missed ticks follow one by one as soon as the event loop runs, so the ticks always count the running time.
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     using Nanoseconds = TimeSource::Nanoseconds;
 
     explicit Timer(int intervalMs, QObject* parent = nullptr);
@@ -38,14 +38,20 @@ public:
     // What is left of the interval in progress, in whole milliseconds rounded up; it runs down only while
     // the timer is enabled.
     int remainingTime() const;
+    // The same, exactly: at most an interval, and nothing or less when a tick is due but has not come yet.
+    Nanoseconds remainingInterval() const;
+    // Sets what is left of the interval in progress (at most an interval), running or stopped.
+    void setRemainingInterval(Nanoseconds left);
+    // How long the timer has been enabled in all, on its clock: the fight time the clock has run.
+    Nanoseconds runningTime() const;
 
     // The clock the running time is measured on; the timer's own steady clock unless a test gives another.
     void setTimeSource(std::unique_ptr<TimeSource> source);
 
-signals:
+  signals:
     void timeout();
 
-private:
+  private:
     void wakeForNextTick();
     void tick();
 
@@ -54,4 +60,6 @@ private:
     bool running_ = false;
     Nanoseconds nextTick_{};  // when the next tick is due, on clock_, while running
     Nanoseconds remaining_{}; // what is left of the interval, while stopped
+    Nanoseconds ranBefore_{}; // running time up to the last time the timer was disabled
+    Nanoseconds enabledAt_{}; // when it was last enabled, while running
 };

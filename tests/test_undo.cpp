@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -31,14 +33,49 @@ const QStringList kMidBout =
                           "cmdKeikokuC2Ao", "cmdSenshuao", "type:txtAca= / IPPON !", "cmdIniciar",
                           "tick:12",        "cmdIniciar"};
 
-void play(ConsoleFixture& f, const QStringList& steps)
+// The console on a clock that moves only when a step runs it, so that its ticks come through Timer1 as they do in
+// the application.
+FakeTimeSource& fakeClock(ConsoleFixture& f)
+{
+    auto* time = new FakeTimeSource;
+    f.console().Timer1->setTimeSource(std::unique_ptr<TimeSource>(time));
+    return *time;
+}
+
+// The operator's typing, key by key: a click into the box, then the text typed at its end ("keys:"), or over all
+// it held ("over:").
+void typeKeys(ConsoleFixture& f, const QString& name, const QString& text, bool over)
+{
+    QWidget* box = f.widget(name);
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (over)
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    else
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// Further ways in, for a console on a fake clock (`time`): "run:N" runs the clock N ms, its ticks through Timer1;
+// "keys:box=text" and "over:box=text" type with the keys; "open:N" keeps the next message box open while the
+// clock runs N ms.
+void play(ConsoleFixture& f, const QStringList& steps, FakeTimeSource* time = nullptr)
 {
     for (const QString& step : steps) {
+        const qsizetype equals = step.indexOf('=');
         if (step.startsWith("tick:")) {
             f.tick(step.mid(5).toInt());
         } else if (step.startsWith("type:")) {
-            const qsizetype equals = step.indexOf('=');
             f.setText(step.mid(5, equals - 5), step.mid(equals + 1));
+        } else if (step.startsWith("run:")) {
+            time->advance(std::chrono::milliseconds(step.mid(4).toInt()));
+        } else if (step.startsWith("keys:") || step.startsWith("over:")) {
+            typeKeys(f, step.mid(5, equals - 5), step.mid(equals + 1), step.startsWith("over:"));
+        } else if (step.startsWith("open:")) {
+            const auto open = std::chrono::milliseconds(step.mid(5).toInt());
+            f.messages.whileOpen = [&f, time, open](const RecordingMessageBox::Shown&) {
+                f.messages.whileOpen = {};
+                time->advance(open);
+            };
         } else {
             f.click(step);
         }
@@ -133,14 +170,19 @@ class UndoTest : public QObject {
     void clickThatChangesNothingIsNoStep_data();
     void clickThatChangesNothingIsNoStep();
     void newActionDropsTheRedoHistory();
-    void clockTextStaysUnlessTheActionSetIt_data();
-    void clockTextStaysUnlessTheActionSetIt();
+    void undoTakesBackWhatTheClickDid_data();
+    void undoTakesBackWhatTheClickDid();
     void undoKeyWhileTheClockRunsPausesFirst();
     void redoKeyWhileTheClockRunsDoesNothing();
     void keysUndoAndRedo_data();
     void keysUndoAndRedo();
     void undoKeyInATextBoxUndoesTheTyping_data();
     void undoKeyInATextBoxUndoesTheTyping();
+    void undoKeyReachesTheBoutWhereTheProgramMovedTheFocus_data();
+    void undoKeyReachesTheBoutWhereTheProgramMovedTheFocus();
+    void boxBeingTypedInKeepsTheUndoKeys_data();
+    void boxBeingTypedInKeepsTheUndoKeys();
+    void logsShowTheirNewestEntryAfterUndoAndRedo();
     void heldUndoKeyUndoesOnce();
     void undoKeyWaitsWhileAMessageBoxIsOpen();
     void resetTooltipNamesTheUndoKey();
@@ -285,8 +327,8 @@ void UndoTest::notUndoable_data()
     QTest::addColumn<QStringList>("state");
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("start, pause, resume") << kReady << QStringList{"cmdIniciar", "cmdIniciar", "cmdIniciar"};
-    QTest::newRow("ticks, warning and time up") << kRunning << QStringList{"tick:60"};
-    QTest::newRow("typing") << kPaused << QStringList{"type:txtAca=x", "type:txtMin=03", "type:txtSeg=7"};
+    QTest::newRow("ticks, warning and time up") << kRunning << QStringList{"run:60000"};
+    QTest::newRow("typing") << kPaused << QStringList{"keys:txtAca=x", "over:txtMin=03", "over:txtSeg=7"};
     QTest::newRow("the display's button") << kPaused << QStringList{"cmdPantalla"};
 }
 
@@ -295,9 +337,11 @@ void UndoTest::notUndoable()
     QFETCH(QStringList, state);
     QFETCH(QStringList, steps);
     ConsoleFixture f;
-    play(f, state + QStringList{"Command1"});
+    f.showActive();
+    FakeTimeSource& time = fakeClock(f);
+    play(f, state + QStringList{"Command1"}, &time);
     QCOMPARE(history(f).undoSteps(), 1u);
-    play(f, steps);
+    play(f, steps, &time);
     QCOMPARE(history(f).undoSteps(), 1u);
 }
 
@@ -337,38 +381,98 @@ void UndoTest::newActionDropsTheRedoHistory()
     QCOMPARE(f.caption("lblAo"), QStringLiteral("0"));
 }
 
-void UndoTest::clockTextStaysUnlessTheActionSetIt_data()
+void UndoTest::undoTakesBackWhatTheClickDid_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("afterUndo");
-    QTest::addColumn<QString>("afterRedo");
-    // The clock runs 10 s, stops for the action, and runs 3 s more: Ctrl+Z stops it again.
-    QTest::newRow("a point keeps the running time") << QStringList{"cmdAcaYuko"} << "00:47"
-                                                    << "00:47";
-    QTest::newRow("a penalty keeps it") << QStringList{"cmdChukokuC2Ao"} << "00:47"
-                                        << "00:47";
-    QTest::newRow("+ sets it") << QStringList{"type:txtSeg=5", "cmdPlus"} << "00:50"
-                               << "00:52";
-    QTest::newRow("- sets it") << QStringList{"type:txtSeg=20", "cmdMinus"} << "00:50"
-                               << "00:27";
-    QTest::newRow("the reset sets it") << QStringList{"Command1"} << "00:50"
-                                       << "00:57";
+    QTest::addColumn<QStringList>("undone");
+    QTest::addColumn<QStringList>("redone");
+    // The last click of the steps is the one undone, by Ctrl+Z with the focus on the start button. "remaining" is
+    // what Timer1 has left of its second, in ms.
+    // clang-format off
+    QTest::newRow("ticks after it: fought time stays fought")
+        << QStringList{"cmdIniciar", "run:6400", "cmdIniciar", "over:txtSeg=10", "cmdMinus", "cmdIniciar", "run:9000"}
+        << QStringList{"lblTiempo=00:45", "remaining=600", "cmdIniciar=TSUZUKETE", "txtSeg=10"}
+        << QStringList{"lblTiempo=00:35", "remaining=600"};
+    QTest::newRow("a stray reset on a running clock")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaIppon", "cmdIniciar", "run:27300", "Command1", "run:6000"}
+        << QStringList{"lblAca=3", "txtAca= / IPPON", "lblTiempo=00:27", "remaining=700", "lblPunto=AKA"}
+        << QStringList{"lblAca=0", "txtAca=", "lblTiempo=00:54", "remaining=1000", "lblPunto=-"};
+    QTest::newRow("OK, then the clock ran")
+        << QStringList{"over:txtMin=02", "over:txtSegus=00", "cmdOki", "cmdIniciar", "run:5500"}
+        << QStringList{"lblTiempo=00:55", "remaining=500"}
+        << QStringList{"lblTiempo=01:55", "remaining=500"};
+    QTest::newRow("ticks behind its message box are the clock's")
+        << QStringList{"cmdIniciar", "run:10000", "Command1", "over:txtSeg=99", "open:2600", "cmdPlus"}
+        << QStringList{"txtSeg=99", "lblTiempo=00:58", "remaining=400", "running=off"}
+        << QStringList{"txtSeg=0", "lblTiempo=00:58"};
+    QTest::newRow("time up after it stays")
+        << QStringList{"cmdIniciar", "run:50000", "cmdIniciar", "cmdAcaYuko", "cmdIniciar", "run:10000"}
+        << QStringList{"lblAca=0", "txtAca=", "lblTiempo=00:00", "cmdIniciar=FIN", "lblPunto=TIEMPO", "lblTipo=FINALIZADO", "running=off"}
+        << QStringList{"lblAca=1", "txtAca= / YUKO", "lblTiempo=00:00", "cmdIniciar=FIN", "lblPunto=TIEMPO"};
+    QTest::newRow("a step typed after it stays")
+        << QStringList{"cmdIniciar", "cmdIniciar", "over:txtSeg=99", "cmdPlus", "over:txtSeg=7"}
+        << QStringList{"txtSeg=7", "lblTiempo=01:00"}
+        << QStringList{"txtSeg=7"};
+    QTest::newRow("a remark typed into its log stays")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "keys:txtAca= ok"}
+        << QStringList{"lblAca=0", "txtAca= ok", "lblPunto=-"}
+        << QStringList{"lblAca=1", "txtAca= / YUKO ok", "lblPunto=AKA"};
+    QTest::newRow("a remark typed into its cancelled entry")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "cmdAnularAca", "keys:txtAca=!"}
+        << QStringList{"lblAca=1", "txtAca= / YUKO!"}
+        << QStringList{"lblAca=0", "txtAca=!"};
+    QTest::newRow("another action after it is undone first")
+        << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaYuko", "cmdAoIppon"}
+        << QStringList{"lblAo=0", "lblAca=1", "txtAo=", "lblPunto=AKA", "lblTipo=YUKO"}
+        << QStringList{"lblAo=3", "lblAca=1", "txtAo= / IPPON", "lblPunto=AO", "lblTipo=IPPON"};
+    // clang-format on
 }
 
-void UndoTest::clockTextStaysUnlessTheActionSetIt()
+// Each field as the rule gives it, on the console and, for a mirrored caption, on the display.
+static void expectFields(ConsoleFixture& f, const QStringList& fields)
+{
+    for (const QString& pair : fields) {
+        const QString name = pair.section('=', 0, 0);
+        const QString value = pair.section('=', 1);
+        if (name == "remaining") {
+            QCOMPARE(name + "=" + QString::number(f.console().Timer1->remainingTime()), pair);
+        } else if (name == "running") {
+            QCOMPARE(name + (f.timerRunning() ? "=on" : "=off"), pair);
+        } else {
+            QCOMPARE(name + "=" + f.caption(name), pair);
+            if (ConsoleFixture::kMirrored.contains(name))
+                QCOMPARE("display " + name + "=" + f.displayCaption(name), "display " + pair);
+        }
+    }
+}
+
+// The undo key as the operator presses it, with the focus on the start button, where no box takes it.
+static void pressUndoKey(ConsoleFixture& f, bool redo)
+{
+    f.widget("cmdIniciar")->setFocus();
+    if (redo)
+        pressKeys(Qt::Key_Y, Qt::ControlModifier);
+    else
+        pressKeys(Qt::Key_Z, Qt::ControlModifier);
+}
+
+void UndoTest::undoTakesBackWhatTheClickDid()
 {
     QFETCH(QStringList, steps);
-    QFETCH(QString, afterUndo);
-    QFETCH(QString, afterRedo);
+    QFETCH(QStringList, undone);
+    QFETCH(QStringList, redone);
     ConsoleFixture f;
-    play(f, QStringList{"cmdIniciar", "tick:10", "cmdIniciar"} + steps + QStringList{"cmdIniciar", "tick:3"});
-    QVERIFY(history(f).undo());
-    QCOMPARE(f.caption("lblTiempo"), afterUndo);
-    QCOMPARE(f.displayCaption("lblTiempo"), afterUndo);
-    QVERIFY(!f.timerRunning());
-    QVERIFY(history(f).redo());
-    QCOMPARE(f.caption("lblTiempo"), afterRedo);
-    QCOMPARE(f.displayCaption("lblTiempo"), afterRedo);
+    f.showActive();
+    createDisplay(f);
+    FakeTimeSource& time = fakeClock(f);
+    play(f, steps, &time);
+    const std::size_t stepsBefore = history(f).undoSteps();
+    pressUndoKey(f, false);
+    QCOMPARE(history(f).undoSteps(), stepsBefore - 1);
+    expectFields(f, undone);
+    pressUndoKey(f, true);
+    QCOMPARE(history(f).undoSteps(), stepsBefore);
+    expectFields(f, redone);
 }
 
 void UndoTest::undoKeyWhileTheClockRunsPausesFirst()
@@ -475,6 +579,108 @@ void UndoTest::undoKeyInATextBoxUndoesTheTyping()
     QCOMPARE(f.caption("lblAca"), QStringLiteral("3"));
     QCOMPARE(history(f).undoSteps(), 1u);
     QCOMPARE(history(f).redoSteps(), 0u);
+}
+
+void UndoTest::undoKeyReachesTheBoutWhereTheProgramMovedTheFocus_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("stepBox");
+    const QStringList byKeys{"F12", "F12", "F9", "F9", "F9"};
+    QTest::newRow("a decision by keys") << QStringList{} << byKeys << "0";
+    QTest::newRow("a decision by keys, a step typed before")
+        << QStringList{"over:txtSeg=12", "focus:cmdIniciar"} << byKeys << "12";
+    QTest::newRow("FIN clicked at time up") << QStringList{"cmdIniciar", "run:60000", "cmdIniciar"} << QStringList{}
+                                            << "0";
+}
+
+// Where a click or a key disables the start button, the toolkit hands the focus on to the step box: the operator
+// is not typing there, so Ctrl+Z undoes the decision and leaves the box alone.
+void UndoTest::undoKeyReachesTheBoutWhereTheProgramMovedTheFocus()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, stepBox);
+    ConsoleFixture f;
+    f.showActive();
+    FakeTimeSource& time = fakeClock(f);
+    for (const QString& step : steps) {
+        if (step.startsWith("focus:"))
+            f.widget(step.mid(6))->setFocus(Qt::TabFocusReason);
+        else
+            play(f, {step}, &time);
+    }
+    for (const QString& key : keys)
+        f.press(Qt::Key(Qt::Key_F1 + key.mid(1).toInt() - 1));
+    QVERIFY(!f.enabled("cmdIniciar"));
+    QCOMPARE(QApplication::focusWidget(), f.widget("txtSeg"));
+    const QString decided = f.caption("lblTipo");
+    pressKeys(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(f.caption("lblTipo") != decided, qPrintable(decided));
+    QVERIFY(f.enabled("cmdIniciar"));
+    QCOMPARE(f.caption("txtSeg"), stepBox);
+    pressKeys(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.caption("lblTipo"), decided);
+}
+
+void UndoTest::boxBeingTypedInKeepsTheUndoKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("box");
+    // Ippon, undone; then the operator clicks into the step box and types (or only clicks): the redo keys and a
+    // Ctrl+Z too many are the box's, never the bout's.
+    QTest::newRow("Ctrl+Y after typing") << "5" << int(Qt::Key_Y) << int(Qt::ControlModifier) << "5";
+    QTest::newRow("Ctrl+Shift+Z after typing")
+        << "5" << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "5";
+    QTest::newRow("Ctrl+Y, clicked in, nothing typed") << "" << int(Qt::Key_Y) << int(Qt::ControlModifier) << "0";
+    QTest::newRow("Ctrl+Z, clicked in, nothing typed") << "" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "0";
+}
+
+void UndoTest::boxBeingTypedInKeepsTheUndoKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, box);
+    ConsoleFixture f;
+    f.showActive();
+    play(f, kPaused + QStringList{"cmdAcaIppon", "cmdAoYuko"});
+    pressUndoKey(f, false);
+    QCOMPARE(f.caption("lblAo"), QStringLiteral("0"));
+    QTest::mouseClick(f.widget("txtSeg"), Qt::LeftButton);
+    QTest::keyClick(f.widget("txtSeg"), Qt::Key_End);
+    QTest::keyClicks(f.widget("txtSeg"), typed);
+    pressKeys(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.caption("lblAo"), QStringLiteral("0"));
+    QCOMPARE(f.caption("lblAca"), QStringLiteral("3"));
+    QCOMPARE(history(f).redoSteps(), 1u);
+    QCOMPARE(f.caption("txtSeg"), (typed.isEmpty() ? QStringLiteral("0") : QStringLiteral("0") + typed));
+    Q_UNUSED(box);
+}
+
+void UndoTest::logsShowTheirNewestEntryAfterUndoAndRedo()
+{
+    ConsoleFixture f;
+    f.showActive();
+    play(f, kPaused);
+    for (int i = 0; i < 12; ++i)
+        play(f, {"cmdAoWazaAri", "cmdAcaWazaAri"});
+    for (bool redo : {false, true}) {
+        for (const char* name : {"txtAca", "txtAo"}) {
+            QScrollBar* bar = qobject_cast<QPlainTextEdit*>(f.widget(name))->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(0);
+        }
+        pressUndoKey(f, redo);
+        for (const char* name : {"txtAca", "txtAo"}) {
+            auto* box = qobject_cast<QPlainTextEdit*>(f.widget(name));
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            QVERIFY2(box->viewport()->rect().contains(box->cursorRect(end)), name);
+        }
+    }
 }
 
 void UndoTest::heldUndoKeyUndoesOnce()
