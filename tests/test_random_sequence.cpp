@@ -20,8 +20,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeySequence>
-#include <QScrollBar>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
@@ -493,18 +494,24 @@ class RandomSequence {
             .arg(seen.join(" | "), expected.join(" | "));
     }
 
-    // After an undo or a redo each point log is scrolled to its newest entry.
+    // After an undo or a redo each point log shows its newest entry: the end of its text lies in its view.
     std::optional<QString> checkLogsShowTheirEnd() const
     {
         if (!tookBack_)
             return std::nullopt;
-        for (TextBox* log : c_.logs) {
-            const QScrollBar* bar = static_cast<QAbstractScrollArea*>(log->widget())->verticalScrollBar();
-            if (bar->value() != bar->maximum())
-                return QStringLiteral("%1 is scrolled to %2 of %3, not to its newest entry")
-                    .arg(log->widget()->objectName())
-                    .arg(bar->value())
-                    .arg(bar->maximum());
+        for (TextBox* box : c_.logs) {
+            const auto* log = static_cast<const QPlainTextEdit*>(box->widget());
+            QTextCursor end(log->document());
+            end.movePosition(QTextCursor::End);
+            const QRect shown = log->viewport()->rect();
+            const QRect newest = log->cursorRect(end);
+            if (!shown.contains(newest))
+                return QStringLiteral("%1 shows lines %2 to %3 of its text, its end is at %4 to %5")
+                    .arg(log->objectName())
+                    .arg(shown.top())
+                    .arg(shown.bottom())
+                    .arg(newest.top())
+                    .arg(newest.bottom());
         }
         return std::nullopt;
     }
