@@ -312,13 +312,23 @@ class RandomSequence {
                                                             : QStringLiteral(" (box open %1 ms)").arg(boxOpenMs_);
     }
 
-    // Ctrl+Z and Ctrl+Y, from the keyboard where the console has it and the focus is on no text box (there the
-    // keys are the box's own undo); the same step of the console's history otherwise.
+    // Ctrl+Z and Ctrl+Y, from the keyboard where the console has it and the operator is not typing in a box (there
+    // the keys are the box's own); the same step of the console's history otherwise. The run types by setting a
+    // box's text, which never makes it the operator's: a box holds the focus only where the program put it (a
+    // decision disables the start button, which hands the focus on), and the keys must reach the bout from there.
     bool undoKeyReachesTheBout() const
     {
-        QWidget* focus = QApplication::focusWidget();
-        return active_ && QGuiApplication::focusWindow() && !qobject_cast<QLineEdit*>(focus) &&
-               !qobject_cast<QPlainTextEdit*>(focus);
+        if (!active_ || !QGuiApplication::focusWindow())
+            return false;
+        const auto* box = dynamic_cast<const TextBox*>(QApplication::focusWidget());
+        return !box || !box->operatorTyping();
+    }
+
+    // Where an undo key was pressed, for the trace.
+    static QString keyFrom()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return QStringLiteral(" by key on %1").arg(focus ? focus->objectName() : QStringLiteral("no control"));
     }
 
     QString undo()
@@ -330,7 +340,7 @@ class RandomSequence {
             f_->console().undoHistory().undo();
         ++undos_;
         tookBack_ = model_.undo();
-        return QStringLiteral("undo%1 (%2 steps left)").arg(byKey ? " by Ctrl+Z" : "").arg(model_.undoSteps());
+        return QStringLiteral("undo%1 (%2 steps left)").arg(byKey ? keyFrom() : "").arg(model_.undoSteps());
     }
 
     QString redo()
@@ -344,7 +354,7 @@ class RandomSequence {
             f_->console().undoHistory().redo();
         ++redos_;
         tookBack_ = model_.redo();
-        return QStringLiteral("redo%1 (%2 steps left)").arg(byKey ? " by key" : "").arg(model_.redoSteps());
+        return QStringLiteral("redo%1 (%2 steps left)").arg(byKey ? keyFrom() : "").arg(model_.redoSteps());
     }
 
     // A click on a shown button that cannot act must change nothing.
