@@ -1,9 +1,10 @@
 // A seeded random sequence of operator events driven into the real console and display: clicks (real mouse
-// events) on whatever is shown, typed texts, function keys, and ticks while Timer1 runs, as in the application.
-// Beside it runs BoutModel, which works out from the rules alone what every field must read; after every event
-// the console's and the display's fields, the message boxes and what can be clicked are compared with it.
-// Undo and redo are events too: the model keeps its own states before each undoable click, so an undo must
-// bring the whole of both windows back to the model's earlier state, and a redo to the later one.
+// events) on whatever is shown, typed texts, function keys, and time passing while Timer1 runs, on a clock the
+// test moves: whole seconds and parts of one, so ticks come as in the application. A message box stays open for
+// a while too, and the running clock ticks behind it. Beside it runs BoutModel, which works out from the rules
+// alone what every field must read; after every event the console's and the display's fields, what is left of
+// the running second, the message boxes and what can be clicked are compared with it. Undo and redo are events
+// too, and the model works out their result by the undo rule from what each click changed.
 // Usage: test_random_sequence [--events N] [--seed S] [--events-per-console N] [--trace]
 // The test command runs the default 100,000 events; the full run is --events 1000000.
 #include "app/application_setup.h"
@@ -11,6 +12,7 @@
 #include "display/frm_pantalla.h"
 #include "support/bout_model.h"
 #include "support/console_fixture.h"
+#include "support/fake_time_source.h"
 #include "support/resident_memory.h"
 
 #include <QApplication>
@@ -18,8 +20,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeySequence>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -32,7 +37,9 @@ constexpr long kDefaultEventsPerConsole = 5'000; // a fresh console now and then
 constexpr long kPaintEvery = 250;                // let pending paints run, as an idle event loop would
 constexpr long kMemoryMark = 10'000;
 constexpr std::size_t kEventsShownOnFailure = 40;
-constexpr int kTickShare = 45;       // per cent of the events while the clock runs
+constexpr int kTickShare = 45;       // per cent of the events while the clock runs: time passes
+constexpr int kBoxOpenShare = 50;    // per cent of the message boxes that stay open a while, the clock running
+constexpr int kLongestWaitMs = 3000; // the longest a message box stays open, or time passes in one event
 constexpr int kWellFormedShare = 60; // per cent of the typed texts that an operator means
 constexpr int kRareOdds = 5;         // a reset, or a stop of the running clock, is kept one time in this many
 constexpr int kUndoShare = 5;        // per cent of the events: Ctrl+Z
@@ -98,12 +105,6 @@ struct Controls {
     QHash<QString, TextBox*> boxes;
 };
 
-// The model before an undoable click (or before an undo), and whether the click set the clock's text.
-struct ModelStep {
-    BoutModel state;
-    bool withClock;
-};
-
 class RandomSequence {
   public:
     RandomSequence(unsigned seed, bool trace, long eventsPerConsole)
@@ -117,6 +118,7 @@ class RandomSequence {
             if (event % eventsPerConsole_ == 0)
                 freshConsole();
             model_.startEvent();
+            tookBack_ = false;
             f_->messages.shown.clear();
             const QString done = step();
             remember(event, done);
@@ -157,8 +159,13 @@ class RandomSequence {
         else
             f_->console().show();
         model_ = BoutModel();
-        undone_.clear();
-        redone_.clear();
+        // The clock moves only when the test moves it, and it moves while a message box is open: the same
+        // time for the console's box and the model's.
+        auto time = std::make_unique<FakeTimeSource>();
+        time_ = time.get();
+        f_->console().Timer1->setTimeSource(std::move(time));
+        f_->messages.whileOpen = [this](const RecordingMessageBox::Shown&) { passTime(boxOpenMs_); };
+        model_.whileBoxOpen = [this] { model_.advance(boxOpenMs_); };
         c_ = Controls();
         for (int i = 0; i < BoutModel::kMirroredCount; ++i)
             c_.mirrored[i] = f_->console().findChild<Label*>(BoutModel::kMirroredNames[i]);
@@ -179,14 +186,27 @@ class RandomSequence {
 
     static void mouseClick(QWidget* target) { QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center()); }
 
+    void passTime(int milliseconds) { time_->advance(std::chrono::milliseconds(milliseconds)); }
+
+    // Time passes for the running clock: on to its next tick, or any time up to a few seconds.
+    QString timePasses()
+    {
+        const int choice = pick(10);
+        const int milliseconds = choice < 4   ? model_.partOfSecondLeft()
+                                 : choice < 7 ? 1 + pick(999)
+                                              : 1 + pick(kLongestWaitMs);
+        passTime(milliseconds);
+        model_.advance(milliseconds);
+        return QStringLiteral("%1 ms pass").arg(milliseconds);
+    }
+
     QString step()
     {
+        // A message box this event shows stays open this long.
+        boxOpenMs_ = pick(100) < kBoxOpenShare ? 1 + pick(kLongestWaitMs) : 0;
         // The clock ticks only while Timer1 runs, as in the application; a running bout mostly ticks.
-        if (f_->timerRunning() && pick(100) < kTickShare) {
-            f_->tick();
-            model_.tick();
-            return "tick";
-        }
+        if (f_->timerRunning() && pick(100) < kTickShare)
+            return timePasses();
         const int kind = pick(100);
         if (kind >= 100 - kUndoShare)
             return undo();
@@ -194,14 +214,14 @@ class RandomSequence {
             return redo();
         if (kind < 8 && !f_->timerRunning() && f_->console().cmdIniciar->isEnabled()) {
             mouseClick(f_->console().cmdIniciar); // the operator's most frequent click: on with the bout
-            clickModel("cmdIniciar");
+            model_.click("cmdIniciar");
             return "click cmdIniciar";
         }
         if (kind < 20)
             return typeText();
         if (kind < 22) {
             f_->click("lblAca");
-            clickModel("lblAca");
+            model_.click("lblAca");
             return "click lblAca";
         }
         if (kind < 25)
@@ -225,9 +245,26 @@ class RandomSequence {
         return QStringLiteral("type %1 chars into %2: %3").arg(text.size()).arg(box, text.left(20));
     }
 
-    // What an operator means to type: a short bout time, a step, an entry of the log.
+    // What an operator means to type: a short bout time, a step, an entry of the log, or a remark in the log
+    // beside what the clicks wrote there (before it, after it, an entry as a click writes it, or the log's last letter
+    // taken back).
     QString wellFormed(const QString& box)
     {
+        if (box == "txtAca" || box == "txtAo") {
+            const QString log = c_.boxes[box]->text();
+            switch (pick(6)) {
+            case 0:
+                return log + " ok";
+            case 1:
+                return "ok " + log;
+            case 2:
+                return log.chopped(std::min<qsizetype>(1, log.size()));
+            case 3:
+                return log + " / YUKO"; // as a click would have written it
+            default:
+                break;
+            }
+        }
         static const QStringList minutes = {"00", "00", "01", "02"};
         static const QStringList seconds = {"00", "05", "10", "15", "16", "20", "30", "45", "59", "60"};
         static const QStringList steps = {"1", "5", "10", "15", "30", "59"};
@@ -251,10 +288,11 @@ class RandomSequence {
             pressAndRelease(window, key, Qt::NoModifier, oneIn(4) ? 2 : 0);
         ++keys_;
         if (button)
-            clickModel(button);
+            model_.click(button);
         else
             model_.displayExists = true; // F11 puts the display full screen, creating it first if need be
-        return QStringLiteral("press %1%2").arg(QKeySequence(key).toString(), button ? "" : " (no button)");
+        return QStringLiteral("press %1%2%3")
+            .arg(QKeySequence(key).toString(), button ? "" : " (no button)", boxOpen());
     }
 
     // A key as the window system delivers it, shortcuts first; held down, it repeats its press. Unlike
@@ -267,26 +305,30 @@ class RandomSequence {
         qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
     }
 
-    // The click in the model, and the model's state before it kept when the rules make it a step to undo.
-    void clickModel(const QString& name)
+    // How long a message box of this event stays open, for the trace.
+    QString boxOpen() const
     {
-        const BoutModel::Undo undo = model_.undoOf(name);
-        BoutModel before = model_;
-        model_.click(name);
-        const bool withClock = undo == BoutModel::Undo::FieldsAndClock;
-        if (undo == BoutModel::Undo::No || model_.sameBout(before, withClock))
-            return;
-        undone_.push_back({std::move(before), withClock});
-        redone_.clear();
+        return model_.messages.isEmpty() || boxOpenMs_ == 0 ? QString()
+                                                            : QStringLiteral(" (box open %1 ms)").arg(boxOpenMs_);
     }
 
-    // Ctrl+Z and Ctrl+Y, from the keyboard where the console has it and the focus is on no text box (there the
-    // keys are the box's own undo); the same step of the console's history otherwise.
+    // Ctrl+Z and Ctrl+Y, from the keyboard where the console has it and the operator is not typing in a box (there
+    // the keys are the box's own); the same step of the console's history otherwise. The run types by setting a
+    // box's text, which never makes it the operator's: a box holds the focus only where the program put it (a
+    // decision disables the start button, which hands the focus on), and the keys must reach the bout from there.
     bool undoKeyReachesTheBout() const
     {
-        QWidget* focus = QApplication::focusWidget();
-        return active_ && QGuiApplication::focusWindow() && !qobject_cast<QLineEdit*>(focus) &&
-               !qobject_cast<QPlainTextEdit*>(focus);
+        if (!active_ || !QGuiApplication::focusWindow())
+            return false;
+        const auto* box = dynamic_cast<const TextBox*>(QApplication::focusWidget());
+        return !box || !box->operatorTyping();
+    }
+
+    // Where an undo key was pressed, for the trace.
+    static QString keyFrom()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return QStringLiteral(" by key on %1").arg(focus ? focus->objectName() : QStringLiteral("no control"));
     }
 
     QString undo()
@@ -297,20 +339,8 @@ class RandomSequence {
         else
             f_->console().undoHistory().undo();
         ++undos_;
-        if (!undone_.empty()) {
-            model_.stopForUndo();
-            stepModel(undone_, redone_);
-        }
-        return QStringLiteral("undo%1 (%2 steps left)").arg(byKey ? " by Ctrl+Z" : "").arg(undone_.size());
-    }
-
-    // The model's last state on one side becomes its state; the state it leaves goes to the other side.
-    void stepModel(std::vector<ModelStep>& from, std::vector<ModelStep>& to)
-    {
-        ModelStep target = std::move(from.back());
-        from.pop_back();
-        to.push_back({model_, target.withClock});
-        model_.returnTo(target.state, target.withClock);
+        tookBack_ = model_.undo();
+        return QStringLiteral("undo%1 (%2 steps left)").arg(byKey ? keyFrom() : "").arg(model_.undoSteps());
     }
 
     QString redo()
@@ -323,9 +353,8 @@ class RandomSequence {
         else
             f_->console().undoHistory().redo();
         ++redos_;
-        if (!redone_.empty() && !model_.timerRunning)
-            stepModel(redone_, undone_);
-        return QStringLiteral("redo%1 (%2 steps left)").arg(byKey ? " by key" : "").arg(redone_.size());
+        tookBack_ = model_.redo();
+        return QStringLiteral("redo%1 (%2 steps left)").arg(byKey ? keyFrom() : "").arg(model_.redoSteps());
     }
 
     // A click on a shown button that cannot act must change nothing.
@@ -339,7 +368,7 @@ class RandomSequence {
             return clickLiveButton();
         Button* chosen = dead[pick(int(dead.size()))];
         mouseClick(chosen);
-        clickModel(chosen->objectName());
+        model_.click(chosen->objectName());
         return "click (closed) " + chosen->objectName();
     }
 
@@ -355,8 +384,8 @@ class RandomSequence {
         } while (isRareNow(chosen->objectName()) && !oneIn(kRareOdds));
         const QString name = chosen->objectName();
         mouseClick(chosen);
-        clickModel(name);
-        return "click " + name;
+        model_.click(name);
+        return "click " + name + boxOpen();
     }
 
     // The reset, and stopping a running clock, end what the run is building up (a warning, a time up):
@@ -422,6 +451,10 @@ class RandomSequence {
             return d;
         if (auto d = differs("Timer1 running", console.Timer1->enabled(), m.timerRunning))
             return d;
+        if (const int left = console.Timer1->remainingTime(); left != m.partOfSecondLeft())
+            return QStringLiteral("Timer1 has %1 ms of its second left, the rules give %2 ms")
+                .arg(left)
+                .arg(m.partOfSecondLeft());
         if (auto d = differs("cmdIniciar", console.cmdIniciar->caption(), m.startCaption))
             return d;
         if (auto d = differs("cmdIniciar's colour", console.cmdIniciar->backColor().value(), m.startColour))
@@ -446,6 +479,8 @@ class RandomSequence {
             return d;
         if (auto d = checkMessages())
             return d;
+        if (auto d = checkLogsShowTheirEnd())
+            return d;
         if (auto d = checkReach())
             return d;
         if (f_->applicationEnds != 0)
@@ -467,6 +502,28 @@ class RandomSequence {
             expected << box.text;
         return QStringLiteral("message boxes shown: [%1], the rules give [%2]")
             .arg(seen.join(" | "), expected.join(" | "));
+    }
+
+    // After an undo or a redo each point log shows its newest entry: the end of its text lies in its view.
+    std::optional<QString> checkLogsShowTheirEnd() const
+    {
+        if (!tookBack_)
+            return std::nullopt;
+        for (TextBox* box : c_.logs) {
+            const auto* log = static_cast<const QPlainTextEdit*>(box->widget());
+            QTextCursor end(log->document());
+            end.movePosition(QTextCursor::End);
+            const QRect shown = log->viewport()->rect();
+            const QRect newest = log->cursorRect(end);
+            if (!shown.contains(newest))
+                return QStringLiteral("%1 shows lines %2 to %3 of its text, its end is at %4 to %5")
+                    .arg(log->objectName())
+                    .arg(shown.top())
+                    .arg(shown.bottom())
+                    .arg(newest.top())
+                    .arg(newest.bottom());
+        }
+        return std::nullopt;
     }
 
     // What the operator can click is what the rules leave open.
@@ -519,10 +576,11 @@ class RandomSequence {
     long eventsPerConsole_;
     QStringList texts_;
     std::unique_ptr<ConsoleFixture> f_;
+    FakeTimeSource* time_ = nullptr; // the console's Timer1 runs on it
+    int boxOpenMs_ = 0;
+    bool tookBack_ = false; // this event undid or redid a step
     Controls c_;
     BoutModel model_;
-    std::vector<ModelStep> undone_; // the model before each undoable click, the last one last
-    std::vector<ModelStep> redone_; // the model before each undo, the last one last
     long undos_ = 0;
     long redos_ = 0;
     BoutModel::Tally tally_;
@@ -596,6 +654,11 @@ int main(int argc, char* argv[])
                 t.frozenTicks);
     std::printf("function keys pressed: %ld; undo %ld times, redo %ld times\n", sequence.keysPressed(),
                 sequence.undos(), sequence.redos());
+    std::printf("undo rule: %ld ticks behind a click's message box, %ld fields kept as a tick, typing or the start "
+                "button left them, %ld entries taken out of typed logs (%ld typed logs kept as typed), %ld clocks "
+                "put back less the time fought, %ld stopped at zero, %ld kept after a time up\n",
+                t.ticksInClicks, t.foreignKept, t.logsSpliced, t.logsKeptAsTyped, t.clocksLessFought, t.clocksAtZero,
+                t.clocksKeptAfterTimeUp);
     if (events >= kMemoryMark)
         std::printf("resident memory: %ld KiB after %ld events, %ld KiB after %ld events, growth %ld KiB\n",
                     sequence.residentAtMark(), kMemoryMark, resident, events, resident - sequence.residentAtMark());

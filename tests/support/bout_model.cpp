@@ -252,7 +252,7 @@ void BoutModel::cancel(SideIndex side)
 {
     QString& log = sides[side].log;
     if (log.isEmpty()) {
-        messages.append({kSides[side].name + " AUN NO HA GENERADO PUNTOS", kSides[side].name + " NO TIENE PUNTOS", 0});
+        show({kSides[side].name + " AUN NO HA GENERADO PUNTOS", kSides[side].name + " NO TIENE PUNTOS", 0});
         return;
     }
     for (const AwardFacts& facts : kAwards) {
@@ -370,11 +370,11 @@ void BoutModel::setTime()
     const double seconds = numberIn(secondsBox);
     if (minutes > 0 && seconds < 60 && !secondsBox.startsWith(u'-') && minutesBox.size() == 2 &&
         secondsBox.size() == 2) {
-        writeCaption(Tiempo, minutesBox + u':' + secondsBox);
+        setClock(minutesBox + u':' + secondsBox, true);
         return;
     }
     ++tally.refusals;
-    messages.append({"ERROR EN ASIGNACION DE VALORES", "ERROR", 1});
+    show({"ERROR EN ASIGNACION DE VALORES", "ERROR", 1});
 }
 
 void BoutModel::stepSeconds(int direction)
@@ -382,7 +382,7 @@ void BoutModel::stepSeconds(int direction)
     const double step = numberIn(stepBox);
     if (step < 1 || step > 59) {
         ++tally.refusals;
-        messages.append({"ERROR EN ASIGNACION DE VALORES", "ERROR", 1});
+        show({"ERROR EN ASIGNACION DE VALORES", "ERROR", 1});
         stepBox = "0";
         return;
     }
@@ -397,7 +397,7 @@ void BoutModel::stepSeconds(int direction)
         seconds.prepend(u'0');
     if (direction < 0 && seconds.startsWith(u'-'))
         seconds = "00";
-    writeCaption(Tiempo, kept + seconds);
+    setClock(kept + seconds, false);
 }
 
 void BoutModel::reset()
@@ -414,7 +414,7 @@ void BoutModel::reset()
     sides[Ao].log.clear();
     reviewVisible = false;
     timeFrameEnabled = true;
-    writeCaption(Tiempo, minutesBox + u':' + secondsBox);
+    setClock(minutesBox + u':' + secondsBox, true);
     for (SideState& side : sides)
         side.given.fill(false);
     writeCaption(Senshu1, "");
@@ -424,9 +424,42 @@ void BoutModel::reset()
 void BoutModel::review()
 {
     ++tally.reviews;
-    messages.append({"Ha solicitado revision de los puntos de la pelea", "Puntos", 2});
+    show({"Ha solicitado revision de los puntos de la pelea", "Puntos", 2});
     startEnabled = true;
     setFrames(true);
+}
+
+void BoutModel::setClock(const QString& text, bool newSecond)
+{
+    if (recording_ && !recording_->clockBefore)
+        recording_->clockBefore = clockReading();
+    writeCaption(Tiempo, text);
+    if (newSecond)
+        secondLeftMs_ = 1000;
+}
+
+void BoutModel::show(const Message& message)
+{
+    messages.append(message);
+    if (whileBoxOpen)
+        whileBoxOpen();
+}
+
+void BoutModel::advance(int milliseconds)
+{
+    // Only running time counts; a tick that runs the clock out stops it with a whole second to come.
+    while (timerRunning && milliseconds >= secondLeftMs_) {
+        milliseconds -= secondLeftMs_;
+        foughtMs_ += secondLeftMs_;
+        secondLeftMs_ = 1000;
+        if (recording_)
+            ++tally.ticksInClicks;
+        foreign([this] { tick(); });
+    }
+    if (timerRunning) {
+        secondLeftMs_ -= milliseconds;
+        foughtMs_ += milliseconds;
+    }
 }
 
 void BoutModel::tick()
@@ -448,6 +481,7 @@ void BoutModel::tick()
     }
     if (next->timeUp) {
         ++tally.timeUps;
+        ++timeUps_;
         timerRunning = false;
         startCaption = "FIN";
         puntoColour = kNeutral;
@@ -503,29 +537,27 @@ bool BoutModel::open(Reach reach) const
     return false;
 }
 
-bool BoutModel::click(const QString& name)
+void BoutModel::act(const QString& name)
 {
-    if (!open(reachOf(name)))
-        return false;
     for (int s = 0; s < 2; ++s) {
         const SideIndex side = SideIndex(s);
         for (int a = 0; a < 3; ++a)
             if (name == kSides[s].pointButtons[a]) {
                 award(side, a);
-                return true;
+                return;
             }
         if (name == kSides[s].cancelButton) {
             cancel(side);
-            return true;
+            return;
         }
         if (name == kSides[s].senshuButton) {
             senshu(side);
-            return true;
+            return;
         }
     }
     if (const qsizetype penalty = kPenaltyNames.indexOf(name); penalty >= 0) {
         togglePenalty({SideIndex(penalty / kPenaltiesPerSide), int(penalty % kPenaltiesPerSide) / 5, int(penalty % 5)});
-        return true;
+        return;
     }
     if (name == "cmdIniciar")
         startStop();
@@ -541,7 +573,6 @@ bool BoutModel::click(const QString& name)
         review();
     else if (name == "cmdPantalla" || name == "lblAca")
         displayExists = true; // "Activar Pantalla" creates it; a click on Aka's score copies it again
-    return true;
 }
 
 bool BoutModel::typeable(const QString& box) const
@@ -559,78 +590,11 @@ bool BoutModel::type(const QString& box, const QString& text)
 {
     if (!typeable(box))
         return false;
-    if (box == kSides[Aka].logBox)
-        sides[Aka].log = text;
-    else if (box == kSides[Ao].logBox)
-        sides[Ao].log = text;
-    else if (box == "txtMin")
-        minutesBox = text;
-    else if (box == "txtSegus")
-        secondsBox = text;
-    else
-        stepBox = text;
+    QString& typedInto = box == kSides[Aka].logBox  ? sides[Aka].log
+                         : box == kSides[Ao].logBox ? sides[Ao].log
+                         : box == "txtMin"          ? minutesBox
+                         : box == "txtSegus"        ? secondsBox
+                                                    : stepBox;
+    foreign([&] { typedInto = text; });
     return true;
-}
-
-// ---- undo and redo ----
-
-BoutModel::Undo BoutModel::undoOf(const QString& name) const
-{
-    if (!open(reachOf(name)) || name == "cmdPantalla" || name == "lblAca")
-        return Undo::No;
-    if (name == "cmdIniciar")
-        return startCaption.startsWith(u'F') ? Undo::Fields : Undo::No;
-    if (name == "cmdOki" || name == "cmdPlus" || name == "cmdMinus" || name == "Command1")
-        return Undo::FieldsAndClock;
-    return Undo::Fields;
-}
-
-bool BoutModel::sameBout(const BoutModel& o, bool withClock) const
-{
-    for (int s = 0; s < 2; ++s)
-        if (sides[s].score != o.sides[s].score || sides[s].log != o.sides[s].log ||
-            sides[s].given != o.sides[s].given || sides[s].frameEnabled != o.sides[s].frameEnabled)
-            return false;
-    for (int i = 0; i < kMirroredCount; ++i)
-        if (caption[i] != o.caption[i] && (withClock || i != Tiempo))
-            return false;
-    return puntoColour == o.puntoColour && tipoColour == o.tipoColour && startCaption == o.startCaption &&
-           startColour == o.startColour && startEnabled == o.startEnabled && timeFrameEnabled == o.timeFrameEnabled &&
-           resultEnabled == o.resultEnabled && reviewVisible == o.reviewVisible && winnerName == o.winnerName &&
-           winnerClub == o.winnerClub && stepBox == o.stepBox && displayPuntoColour == o.displayPuntoColour &&
-           displayTipoColour == o.displayTipoColour;
-}
-
-void BoutModel::stopForUndo()
-{
-    if (!timerRunning)
-        return;
-    if (startCaption.startsWith(u'Y'))
-        startStop();
-    timerRunning = false;
-}
-
-void BoutModel::returnTo(const BoutModel& state, bool withClock)
-{
-    BoutModel next = state;
-    next.minutesBox = minutesBox;
-    next.secondsBox = secondsBox;
-    next.messages = messages;
-    next.tally = tally;
-    next.timerRunning = false;
-    if (!withClock)
-        next.caption[Tiempo] = caption[Tiempo];
-    // Every mirrored caption is written back, so the display exists and shows them; the clock's text only
-    // when it is written. Its indicator colours are the state's, whatever its rule made of the captions.
-    next.displayExists = true;
-    const QString displayedClock = displayCaption[Tiempo];
-    next.displayCaption = next.caption;
-    if (!withClock)
-        next.displayCaption[Tiempo] = displayedClock;
-    if (next.startCaption.startsWith(u'Y')) {
-        next.startCaption = "TSUZUKETE";
-        next.startColour = kGreen;
-        next.setFrames(true);
-    }
-    *this = next;
 }

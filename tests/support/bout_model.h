@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <variant>
+#include <vector>
 
 class BoutModel {
   public:
@@ -73,6 +76,12 @@ class BoutModel {
         long warnings = 0, timeUps = 0, decisions = 0, leadWins = 0, disqualifications = 0, withdrawals = 0,
              cancels = 0, typedLogCancels = 0, reviews = 0, resets = 0, refusals = 0, frozenTicks = 0,
              withdrawalsWhileRunning = 0;
+        // What the undo rule met: ticks while a click's message box was open, fields an undo or redo left as a
+        // tick, typing or the start button had left them, typed logs the click's own entry was taken out of (or
+        // kept as typed, where the typing overlapped it), and clocks put back less the time fought since, kept
+        // after a time up, or stopped at zero.
+        long ticksInClicks = 0, foreignKept = 0, logsSpliced = 0, logsKeptAsTyped = 0, clocksLessFought = 0,
+             clocksKeptAfterTimeUp = 0, clocksAtZero = 0;
 
         // Adds another run's counts, as a sequence of several consoles sums its consoles'.
         Tally& operator+=(const Tally& t)
@@ -90,6 +99,13 @@ class BoutModel {
             refusals += t.refusals;
             frozenTicks += t.frozenTicks;
             withdrawalsWhileRunning += t.withdrawalsWhileRunning;
+            ticksInClicks += t.ticksInClicks;
+            foreignKept += t.foreignKept;
+            logsSpliced += t.logsSpliced;
+            logsKeptAsTyped += t.logsKeptAsTyped;
+            clocksLessFought += t.clocksLessFought;
+            clocksKeptAfterTimeUp += t.clocksKeptAfterTimeUp;
+            clocksAtZero += t.clocksAtZero;
             return *this;
         }
     };
@@ -97,7 +113,8 @@ class BoutModel {
 
     // ---- events ----
     // A click on a control: a button by name, or "lblAca". Returns false when the click cannot act (hidden,
-    // disabled, or in a closed frame), and then nothing changes.
+    // disabled, or in a closed frame), and then nothing changes. An undoable click that changes a held field
+    // or the clock's text is a step to undo, and drops what could be redone.
     bool click(const QString& name);
     // Where a control sits decides when it can be clicked.
     enum class Reach { AkaFrame, AoFrame, Start, TimeFrame, Review, Always, Never };
@@ -106,24 +123,21 @@ class BoutModel {
     // The operator leaves this text in a box; false when the box cannot take the keyboard.
     bool type(const QString& box, const QString& text);
     bool typeable(const QString& box) const;
-    // One tick of the running clock.
-    void tick();
+    // Time passes: the running clock ticks each time a second of its running time completes.
+    void advance(int milliseconds);
+    // What is left of the running second, in milliseconds: (0, 1000].
+    int partOfSecondLeft() const { return secondLeftMs_; }
+    // Runs while a message box is open, before the click goes on: the time the operator takes to close it.
+    std::function<void()> whileBoxOpen;
     void startEvent() { messages.clear(); }
 
     // ---- undo and redo ----
-    // What a click leaves to undo, by the rules: nothing (the clock's start, pause and resume, the display's
-    // button, a click that cannot act), the fields, or the fields and the clock's text, which the click sets.
-    enum class Undo { No, Fields, FieldsAndClock };
-    Undo undoOf(const QString& name) const;
-    // The fields an undo gives back are the same in both: the bout-time boxes typed since, the running clock
-    // and the clock's text (unless withClock) are not among them.
-    bool sameBout(const BoutModel& other, bool withClock) const;
-    // Ctrl+Z or Ctrl+Y back to an earlier or later state: its fields come back and the display mirrors them;
-    // the clock stays stopped, and a start button that said it ran reads as the pause leaves it.
-    void returnTo(const BoutModel& state, bool withClock);
-    // What Ctrl+Z does first while the clock runs: the pause of the start button, or a plain stop when its
-    // caption would not pause.
-    void stopForUndo();
+    // Ctrl+Z: while the clock runs, first the pause the start button gives. False when there is nothing to undo.
+    bool undo();
+    // Ctrl+Y, Ctrl+Shift+Z: nothing while the clock runs. False when nothing was undone or the clock runs.
+    bool redo();
+    std::size_t undoSteps() const { return done_.size(); }
+    std::size_t redoSteps() const { return undone_.size(); }
 
     // The clock's rule: the text one second later and what that second means, or nothing for a text the
     // clock cannot count.
@@ -136,7 +150,98 @@ class BoutModel {
     // The number a text starts with, after blanks: sign, ASCII digits, a fraction; 0 when there is none.
     static double numberIn(const QString& text);
 
+    // The clock as an undo puts it back: its text and what is left of its running second.
+    struct ClockReading {
+        QString text;
+        int secondLeftMs = 1000;
+        friend bool operator==(const ClockReading&, const ClockReading&) = default;
+    };
+    // The reading less the fight time run since it was taken: the exact remaining time (the text's seconds, less
+    // one, plus the part of a second) made shorter, written as whole seconds rounded up; never below zero. A
+    // text the countdown cannot read, or no time run, gives the reading back as it was.
+    static ClockReading lessFought(const ClockReading& reading, long long foughtMs);
+
   private:
+    // ---- the fields an undoable click can write, as the undo rule holds them ----
+    enum Held {
+        StartCaption,
+        StartColour,
+        StartEnabled,
+        AkaFrame,
+        AoFrame,
+        TimeFrame,
+        ResultEnabled,
+        ReviewVisible,
+        AkaScore,
+        AoScore,
+        AkaLog,
+        AoLog,
+        AkaSenshu,
+        AoSenshu,
+        FirstPenalty, // the twenty penalty marks, in the order of kPenaltyNames
+        PuntoColour = FirstPenalty + 2 * kPenaltiesPerSide,
+        PuntoCaption,
+        TipoColour,
+        TipoCaption,
+        WinnerName,
+        WinnerClub,
+        StepBox,
+        DisplayPuntoColour,
+        DisplayTipoColour,
+        kHeldCount
+    };
+    using Value = std::variant<bool, std::uint32_t, QString>;
+    using Snapshot = std::array<Value, kHeldCount>;
+    Value value(int field) const;
+    void assign(int field, const Value& v);
+    Snapshot snapshot() const;
+    ClockReading clockReading() const { return {caption[Tiempo], secondLeftMs_}; }
+
+    // What one click, undo or redo changed, and what the undo rule needs to take it back.
+    struct FieldChange {
+        int field;
+        Value before;
+        Value after;
+    };
+    struct Change {
+        std::vector<FieldChange> fields;
+        std::optional<ClockReading> clockBefore; // when it set the clock
+        long long foughtMs = 0;                  // the fight time run when it ended
+        long timeUps = 0;                        // the times the clock had run out when it ended
+        long serial = 0;                         // when it ended, on the count of events
+    };
+    // An undoable click in progress: the fields as it found them, moved on by the ticks inside it.
+    struct Recording {
+        Snapshot before;
+        std::optional<ClockReading> clockBefore;
+    };
+
+    // Runs what is never undone (a tick, typing, the clock's start, pause or resume) and marks the held fields
+    // it changed; inside a click, those fields count for the click from their new values.
+    void foreign(const std::function<void()>& event);
+    bool changedSince(int field, long serial) const { return lastForeign_[field] > serial; }
+    void act(const QString& name);
+    bool undoable(const QString& name) const;
+    // A click writes the clock's text; a new bout time begins on a full second.
+    void setClock(const QString& text, bool newSecond);
+    void show(const Message& message);
+    // Takes a change back by the undo rule; returns what that changed, to be taken back in turn.
+    Change takeBack(const Change& change);
+    void takeBackLog(const FieldChange& change, bool typedSince);
+    void takeBackClock(const Change& change, bool& written);
+    void standStill();
+    void tick();
+    void stopForUndo();
+
+    int secondLeftMs_ = 1000;
+    long long foughtMs_ = 0;
+    long timeUps_ = 0;
+    long serial_ = 0;
+    std::array<long, kHeldCount> lastForeign_{};
+    std::optional<Recording> recording_;
+    std::vector<Change> done_;   // steps to undo, the last one last
+    std::vector<Change> undone_; // undos to redo, the last one last
+
     void writeCaption(Mirrored field, const QString& text);
     void writeScore(SideIndex side, long long score);
     void indicate(std::uint32_t whoColour, const QString& who, std::uint32_t whatColour, const QString& what);
