@@ -15,6 +15,12 @@ bool focusTakesTypedText()
     return focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// A press the system says is a first one, which Qt flagged as a repeat from the releases it missed: its flag is put
+// right, so that the buttons and shortcuts, which ignore repeats, take it. QKeyEvent keeps the flag protected.
+struct RepeatFlag : QKeyEvent {
+    static void clear(QEvent& event) { static_cast<RepeatFlag&>(event).m_autoRepeat = 0; }
+};
+
 } // namespace
 
 KeyGate::KeyGate(QObject* parent) : QObject(parent) {}
@@ -39,10 +45,16 @@ bool KeyGate::eventFilter(QObject* watched, QEvent* event)
             event->accept(); // the focus keeps the key, so no shortcut runs; the press follows, and stops here
             return true;
         }
+        if (static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+            RepeatFlag::clear(*event);
         break;
     case QEvent::KeyPress:
-        if (!passesPress(static_cast<const QKeyEvent&>(*event)) && !focusTakesTypedText())
-            return true;
+        if (!passesPress(static_cast<const QKeyEvent&>(*event))) {
+            if (!focusTakesTypedText())
+                return true;
+        } else if (static_cast<const QKeyEvent*>(event)->isAutoRepeat()) {
+            RepeatFlag::clear(*event);
+        }
         break;
     case QEvent::KeyRelease:
         noteRelease(static_cast<const QKeyEvent&>(*event));
@@ -77,15 +89,16 @@ bool KeyGate::passesPress(const QKeyEvent& press)
         return true;
     KeyState& key = keys_[physicalKey(press)];
     const quint64 at = press.timestamp();
-    // The system's own word on the key where it gives one, else Qt's flag.
-    const bool flagged = keyWasDownBefore(press).value_or(press.isAutoRepeat());
+    // The system's own word on the key where it gives one decides alone; else Qt's flag and what the gate has seen.
+    const std::optional<bool> wasDown = keyWasDownBefore(press);
+    const bool flagged = wasDown.value_or(press.isAutoRepeat());
     if (key.down && !key.released && key.pressedAt == at && key.pressFlagged == flagged)
         return key.pressPasses; // the same press, seen again on its way
 
     const bool fromKeyboard = press.nativeScanCode() != 0;
     const bool repeatPair = key.released && key.releaseFromKeyboard && fromKeyboard && key.releasedAt == at;
     const bool stillDown = key.down && !key.released;
-    const bool passes = !flagged && !repeatPair && !stillDown;
+    const bool passes = wasDown ? !*wasDown : !flagged && !repeatPair && !stillDown;
     key = KeyState{
         .down = true, .qtKey = press.key(), .pressedAt = at, .pressFlagged = flagged, .pressPasses = passes};
     return passes;

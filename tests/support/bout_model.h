@@ -234,6 +234,7 @@ class BoutModel {
     void stopForUndo();
 
     int secondLeftMs_ = 1000;
+    bool pausedNow_ = false; // an undo paused the running clock first
     long long foughtMs_ = 0;
     long timeUps_ = 0;
     long serial_ = 0;

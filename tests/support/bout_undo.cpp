@@ -149,6 +149,9 @@ BoutModel::ClockReading BoutModel::lessFought(const ClockReading& reading, long 
     if (foughtMs == 0 || !countDown(reading.text))
         return reading;
     const qsizetype colon = reading.text.indexOf(u':');
+    // A field of more than 15 digits holds no time an undo can take fought time from: the clock comes back as it was.
+    if (colon > 15 || reading.text.size() - colon - 1 > 15)
+        return reading;
     // The exact time left is (whole - 1) s + the part of a second; less the time fought, rounded up to whole
     // seconds, it is that many seconds with what is left over as the new part of a second.
     const long long part = reading.secondLeftMs - foughtMs;
@@ -390,11 +393,14 @@ bool BoutModel::undo()
 {
     if (done_.empty())
         return false;
-    if (timerRunning)
+    if (timerRunning) {
         foreign([this] { stopForUndo(); });
+        pausedNow_ = true;
+    }
     Change step = std::move(done_.back());
     done_.pop_back();
     undone_.push_back(takeBack(step));
+    pausedNow_ = false;
     return true;
 }
 
@@ -414,7 +420,10 @@ BoutModel::Change BoutModel::takeBack(const Change& change)
     const ClockReading clockBefore = clockReading();
     std::array<bool, kHeldCount> putBack{};
     for (const FieldChange& field : change.fields) {
-        const bool changedSinceThen = changedSince(field.field, change.serial);
+        // What the pause before this undo wrote stays, changed or not: the start button and the side frames.
+        const bool writtenByThePause = pausedNow_ && (field.field == StartCaption || field.field == StartColour ||
+                                                      field.field == AkaFrame || field.field == AoFrame);
+        const bool changedSinceThen = changedSince(field.field, change.serial) || writtenByThePause;
         if (field.field == AkaLog || field.field == AoLog) {
             takeBackLog(field, changedSinceThen);
             continue;
