@@ -7,7 +7,9 @@
 // Inside each rectangle, less the border a button or text box draws, the ink is every pixel far from the
 // area's most common colour (its background). Per control the two screenshots must agree on:
 //   - the lines of text: the bands of rows with ink (a caption broken onto two lines has one more);
-//   - the letters: the pieces of connected ink (a letter lost, or two run together, changes the count);
+//   - the letters: the widest gap between inked columns, within a pixel or so (a letter lost within a word leaves a
+//     gap of its width; counting pieces of ink instead would not do, as one renderer smooths the edges of text
+//     and the other may not, which joins or parts neighbouring letters);
 //   - the ink's extent: its width and height within a few pixels (a face a size too large, or shrunk);
 //   - the edges: ink that touches an edge of the area where the Linux build's does not (a cut-off caption).
 // Prints one line per control that differs, and the figures of every control with -v. Exits 1 when any differs.
@@ -33,17 +35,16 @@ namespace {
 // How far a pixel's colour must lie from the background to count as ink: well above anti-aliasing's faint
 // fringe, which two renderers draw differently, and below every caption's contrast with its control.
 constexpr int kInkDistance = 96;
-// Pieces of ink smaller than this are specks of anti-aliasing, not letters.
-constexpr int kSmallestPiece = 3;
 
 struct Area {
     QString name;
-    QRect rect; // device pixels of the screenshot
+    QRect rect;        // device pixels of the screenshot
+    double fontPixels; // the caption's font size in device pixels
 };
 
 struct Ink {
     int lines = 0;
-    int pieces = 0;
+    int widestGap = 0; // the widest run of columns without ink between the first and the last inked column
     QRect extent;      // in the area; empty without ink
     bool edge[4] = {}; // left, top, right, bottom
 };
@@ -79,12 +80,11 @@ std::vector<Area> captionAreas(const FormLayout& layout, const ContentScale& sca
         const int border = int(std::lround(2 * dpr));
         if (row.kind == ControlKind::Button || row.kind == ControlKind::TextBox)
             rect.adjust(border, border, -border, -border);
-        if (row.kind == ControlKind::Frame) {
-            // The caption sits in the top edge: a strip a line and a half high.
-            const double fontPixels = designFont(row.font, scale.factor).pixelSize() * dpr;
-            rect.setHeight(int(std::ceil(fontPixels * 1.5)) + border);
-        }
-        areas.push_back({name, rect});
+        const double fontPixels = designFont(row.font, scale.factor).pixelSize() * dpr;
+        // A frame's caption sits in its top edge, above the controls inside it.
+        if (row.kind == ControlKind::Frame)
+            rect.setHeight(int(std::ceil(fontPixels * 1.3)));
+        areas.push_back({name, rect, fontPixels});
     }
     return areas;
 }
@@ -126,36 +126,33 @@ Ink inkOf(const QImage& image, const QRect& wanted)
         previousRow = row;
     }
 
-    std::vector<char> seen(isInk.size());
-    std::vector<int> stack;
-    for (int start = 0; start < int(isInk.size()); ++start) {
-        if (!isInk[size_t(start)] || seen[size_t(start)])
-            continue;
-        int size = 0;
-        stack.assign(1, start);
-        seen[size_t(start)] = 1;
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            ++size;
-            const int x = at % width, y = at / width;
+    std::vector<char> columnInked(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            columnInked[size_t(x)] |= isInk[size_t(y) * width + x];
+    int gap = 0;
+    bool inkSeen = false;
+    for (int x = 0; x < width; ++x) {
+        if (columnInked[size_t(x)]) {
+            if (inkSeen)
+                ink.widestGap = std::max(ink.widestGap, gap);
+            inkSeen = true;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!isInk[size_t(y) * width + x])
+                continue;
             ink.extent |= QRect(x, y, 1, 1);
             ink.edge[0] |= x == 0;
             ink.edge[1] |= y == 0;
             ink.edge[2] |= x == width - 1;
             ink.edge[3] |= y == height - 1;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    const int next = ny * width + nx;
-                    if (nx >= 0 && ny >= 0 && nx < width && ny < height && isInk[size_t(next)] && !seen[size_t(next)]) {
-                        seen[size_t(next)] = 1;
-                        stack.push_back(next);
-                    }
-                }
         }
-        ink.pieces += size >= kSmallestPiece ? 1 : 0;
-    }
     return ink;
 }
 
@@ -166,21 +163,23 @@ QString describe(const Ink& ink)
     for (int i = 0; i < 4; ++i)
         if (ink.edge[i])
             edges << QString::fromLatin1(names[i]);
-    return QStringLiteral("%1 line(s), %2 piece(s), ink %3x%4%5")
+    return QStringLiteral("%1 line(s), widest gap %2, ink %3x%4%5")
         .arg(ink.lines)
-        .arg(ink.pieces)
+        .arg(ink.widestGap)
         .arg(ink.extent.width())
         .arg(ink.extent.height())
         .arg(edges.isEmpty() ? QString() : QStringLiteral(", touching ") + edges.join(QLatin1Char('+')));
 }
 
 // Why the Windows caption differs from the Linux one, or nothing.
-QString difference(const Ink& onLinux, const Ink& onWindows, double dpr)
+QString difference(const Ink& onLinux, const Ink& onWindows, double dpr, double fontPixels)
 {
     QStringList why;
     if (onWindows.lines != onLinux.lines)
         why << QStringLiteral("lines");
-    if (onWindows.pieces != onLinux.pieces)
+    // A lost letter leaves a gap of a quarter of the font size or more; the two renderers' spacing differs by
+    // less than a sixth of it (and by a pixel in small text).
+    if (onWindows.widestGap > onLinux.widestGap + std::max(int(std::lround(dpr)), int(fontPixels * 0.15)))
         why << QStringLiteral("letters");
     const auto near = [dpr](int a, int b) { return std::abs(a - b) <= std::max(3.0 * dpr, 0.1 * std::max(a, b)); };
     if (!near(onWindows.extent.width(), onLinux.extent.width()) ||
@@ -234,7 +233,7 @@ int main(int argc, char* argv[])
     for (const Area& area : captionAreas(layout, scale, dpr)) {
         const Ink expected = inkOf(onLinux, area.rect);
         const Ink actual = inkOf(onWindows, area.rect);
-        const QString why = difference(expected, actual, dpr);
+        const QString why = difference(expected, actual, dpr, area.fontPixels);
         ++checked;
         if (!why.isEmpty())
             ++differing;

@@ -195,19 +195,19 @@ for value in "DisplayName.*Zantoro" "DisplayVersion" "Publisher.*The Zantoro dev
 done
 
 # A Windows program reads the monitor's scale from the dpi, which Wine keeps as LogPixels.
-windows_round() {
-    local percent=$1 dpi=$((96 * $1 / 100))
+windows_scale() {
+    local percent=$1
     wineserver -k 2>/dev/null || true
     wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
-        /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+        /t REG_DWORD /d $((96 * percent / 100)) /f >/dev/null 2>&1
     wineserver -w
     set_scale "$(awk -v p="$percent" 'BEGIN { print p / 100 }')"
-    run_steps "windows-$percent" wine "C:\\Program Files\\Zantoro\\zantoro.exe"
-    wineserver -k 2>/dev/null || true
 }
-windows_round 100
-windows_round 150
-set_scale 1
+for percent in 100 150; do
+    windows_scale $percent
+    run_steps "windows-$percent" wine "C:\\Program Files\\Zantoro\\zantoro.exe"
+done
+windows_scale 100
 
 # The console opens centred on the screen, as on Linux. Qt on Windows centres the frame that Windows draws,
 # whose title bar makes it taller at the top than at the bottom, and on X the client area before the window
