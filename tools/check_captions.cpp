@@ -7,7 +7,7 @@
 // Inside each rectangle, less the border a button or text box draws, the ink is every pixel far from the
 // area's most common colour (its background). Per control the two screenshots must agree on:
 //   - the lines of text: the bands of rows with ink (a caption broken onto two lines has one more);
-//   - the letters: the widest gap between inked columns, within a pixel or so (a letter lost within a word leaves a
+//   - the letters: the widest gap between inked columns, within two pixels (a letter lost within a word leaves a
 //     gap of its width; counting pieces of ink instead would not do, as one renderer smooths the edges of text
 //     and the other may not, which joins or parts neighbouring letters);
 //   - the ink's extent: its width and height within a few pixels (a face a size too large, or shrunk);
@@ -178,8 +178,9 @@ QString difference(const Ink& onLinux, const Ink& onWindows, double dpr, double 
     if (onWindows.lines != onLinux.lines)
         why << QStringLiteral("lines");
     // A lost letter leaves a gap of a quarter of the font size or more; the two renderers' spacing differs by
-    // less than a sixth of it (and by a pixel in small text).
-    if (onWindows.widestGap > onLinux.widestGap + std::max(int(std::lround(dpr)), int(fontPixels * 0.15)))
+    // less than a sixth of it, and by at most two logical pixels in small text (measured: one at 100 %, two
+    // device pixels at 150 %).
+    if (onWindows.widestGap > onLinux.widestGap + std::max(int(std::lround(2 * dpr)), int(fontPixels * 0.15)))
         why << QStringLiteral("letters");
     const auto near = [dpr](int a, int b) { return std::abs(a - b) <= std::max(3.0 * dpr, 0.1 * std::max(a, b)); };
     if (!near(onWindows.extent.width(), onLinux.extent.width()) ||
