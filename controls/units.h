@@ -26,5 +26,7 @@ struct FontSpec {
 // At `scale` times the design size (the whole pixel nearest to it); 1 is the design size itself.
 QFont designFont(const FontSpec& design, double scale = 1.0);
 
-// Maps the designed font names that fontconfig does not know onto installed faces. Call once at start-up.
+// Maps the designed font names onto the faces this system draws them with: a system's own scalable face in
+// place of a bitmap one (see system_faces.h), and installed faces for names that are missing. Call once at
+// start-up, before any window is built.
 void installFontSubstitutions();

@@ -10,7 +10,9 @@ set -euo pipefail
 ZANTORO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis zip)
 # wine, wine64: run the Windows test programs, the installer and the program itself; xdotool: clicks and keys
 # through the X server; x11-utils: xwininfo, where a window stands on the screen; imagemagick: screenshots;
-# unzip: the screen test unzips the portable folder and starts the program from it.
-ZANTORO_WINDOWS_PACKAGES+=(wine wine64 xdotool x11-utils imagemagick unzip)
+# unzip: the screen test unzips the portable folder and starts the program from it; fonts-wine: Wine's copies
+# of Windows' own faces (MS Sans Serif as the bitmap font Windows has, Tahoma...), which the tests' Wine prefixes
+# get (tests/windows/windows_faces.sh).
+ZANTORO_WINDOWS_PACKAGES+=(wine wine64 xdotool x11-utils imagemagick unzip fonts-wine)
 
 install_missing "${ZANTORO_WINDOWS_PACKAGES[@]}"

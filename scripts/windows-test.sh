@@ -15,10 +15,13 @@ export WINEPREFIX=$PWD/build-windows/wine-prefix WINEDEBUG=-all
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
-# No font set-up for the program: where Arial and its kin are missing, as in Wine, its own font substitution
-# puts the Liberation faces in their place, as on a Windows machine without them. The offscreen platform, which
-# the logic tests run on, reads its fonts from one folder on Windows (Qt's own, unless QT_QPA_FONTDIR names
-# another); it is given the Liberation faces, as fontconfig gives them on Linux. Wine hands a program none of
+# Windows' own faces as a Windows machine has them, MS Sans Serif a bitmap font (tests/windows/windows_faces.sh).
+source tests/windows/windows_faces.sh
+windows_faces "$WINEPREFIX"
+# No other font set-up for the program: where Arial and its kin are missing, as in Wine, its own font
+# substitution puts the Liberation faces in their place, as on a Windows machine without them. The offscreen
+# platform, which the logic tests run on, reads its fonts from one folder on Windows (Qt's own, unless
+# QT_QPA_FONTDIR names another); it is given the Liberation faces, as fontconfig gives them on Linux. Wine hands a program none of
 # the caller's QT_* variables, so the variable is set in the prefix's environment.
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'Z:\usr\share\fonts\truetype\liberation' /f >/dev/null 2>&1
 wineserver -w

@@ -11,7 +11,7 @@ source scripts/windows-qt.sh
 
 # The cross build draws its pictures with the host build's tool; its screen test compares with that build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target zantoro_render_icon zantoro zantoro_compare_screens >/dev/null
+cmake --build build --target zantoro_render_icon zantoro zantoro_compare_screens zantoro_check_captions >/dev/null
 "$ZANTORO_QT_WINDOWS/bin/qt-cmake" -S . -B build-windows -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/packaging/windows/toolchain-mingw64.cmake" \
     -DZANTORO_HOST_BUILD_DIR="$PWD/build" >/dev/null

@@ -294,6 +294,7 @@ void ControlsTest::designedFontNamesResolve_data()
     QTest::newRow("Arial Narrow") << "Arial Narrow" << "Liberation Sans Narrow";
     QTest::newRow("Arial Black") << "Arial Black" << "Liberation Sans";
     QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
 }
 
 void ControlsTest::designedFontNamesResolve()

@@ -3,13 +3,19 @@
 # installs silently, the installed program starts and paints its splash, a click opens the console, F12 starts
 # and pauses the clock, F7 gives Aka a Yuko, "Activar Pantalla" shows the display. The Linux build does the same
 # steps on the same kind of screen first, and each screenshot of the Windows program must match the Linux one
-# (same size and layout within a few pixels, same colours). Then the uninstaller removes everything again.
-# Last, the portable zip: unzipped, its zantoro.exe starts and paints its splash.
-# Usage: screen_wine.sh SETUP.exe ZIP LINUX_PROGRAM COMPARE_TOOL OUTPUT_DIR
+# (same size and layout within a few pixels, same colours), and every caption of the console and the display
+# must be drawn as the Linux build draws it (CAPTION_TOOL, tools/check_captions.cpp: control by control, the
+# same lines, letters and extent of ink, and no ink cut off at the control's edge where Linux has none). Both
+# rounds run at 100 % and at 150 % monitor scale: the Linux build by QT_SCALE_FACTOR, the Windows build by the
+# prefix's dpi (LogPixels 144), which it reads as a Windows monitor's scale; Wine hands it no QT_* variable.
+# Then the uninstaller removes everything again. Last, the portable zip: unzipped, its zantoro.exe starts and
+# paints its splash.
+# Usage: screen_wine.sh SETUP.exe ZIP LINUX_PROGRAM COMPARE_TOOL CAPTION_TOOL OUTPUT_DIR
 # Wine runs in a prefix of the test's own, made afresh in OUTPUT_DIR on the test's X server: a prefix keeps the
-# screen size of the first X server it met, and the program must see this one.
+# screen size of the first X server it met, and the program must see this one. It has Windows' own faces as a
+# Windows machine has them (windows_faces.sh).
 set -euo pipefail
-setup=$1 zip=$2 linux_program=$3 compare=$4 out=$5
+setup=$1 zip=$2 linux_program=$3 compare=$4 check_captions=$5 out=$6
 export WINEDEBUG=-all
 mkdir -p "$out"
 rm -f "$out"/*.png
@@ -24,6 +30,8 @@ wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
 wineserver -w
+source "$(dirname "${BASH_SOURCE[0]}")/windows_faces.sh"
+windows_faces "$WINEPREFIX"
 
 failures=0
 fail() {
@@ -31,8 +39,22 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Sizes of the client areas: the splash, the console and the display at their design sizes.
-splash_size=492x283 console_size=934x627 display_size=1323x687
+# Sizes of the client areas at 100 %: the splash, the console and the display at their design sizes.
+design_splash_size=492x283 design_console_size=934x627 design_display_size=1323x687
+# The scale of the round that runs (1 or 1.5) and the sizes and places in device pixels at that scale.
+scale=1
+at_scale() {
+    awk -v scale="$scale" -v value="$1" 'BEGIN {
+        n = split(value, part, "x")
+        for (i = 1; i <= n; ++i) printf "%s%d", (i > 1 ? "x" : ""), int(part[i] * scale + 0.5)
+    }'
+}
+set_scale() {
+    scale=$1
+    splash_size=$(at_scale $design_splash_size) console_size=$(at_scale $design_console_size)
+    display_size=$(at_scale $design_display_size)
+}
+set_scale 1
 
 # The visible window of the given client size, within 2 pixels; waits up to 60 s for it.
 window_of_size() {
@@ -68,6 +90,13 @@ screenshot() {
     ((colours >= 8)) || fail "$(basename "$file"): only $colours colours, nothing painted"
 }
 
+# Whether two places "x,y" lie within the given number of pixels of each other on both axes.
+within() {
+    [[ $1 != - && $2 != - ]] || return 1
+    local dx=$((${1%,*} - ${2%,*})) dy=$((${1#*,} - ${2#*,}))
+    ((dx * dx <= $3 * $3 && dy * dy <= $3 * $3))
+}
+
 # Where the window's client area is on the screen, as "x,y"; "-" for no window.
 place_of() {
     [[ -n $1 ]] || {
@@ -92,8 +121,9 @@ full_screen_and_back() {
     sleep 1.5
     screenshot "$full" "$out/$tag-full-screen.png"
     xdotool key Escape
+    # At 150 % a place in logical pixels rounds to the device pixel on either side.
     local back
-    if ! back=$(window_of_size $display_size) || [[ $(place_of "$back") != "$before" ]]; then
+    if ! back=$(window_of_size $display_size) || ! within "$(place_of "$back")" "$before" 2; then
         fail "$tag: Esc did not bring the display back to $display_size at $before"
     fi
 }
@@ -113,7 +143,7 @@ run_steps() {
     sleep 1.5
     screenshot "$splash" "$out/$tag-splash.png"
     # A click on the splash's frame, below the logo, opens the console.
-    xdotool mousemove --window "$splash" 30 255 click 1
+    xdotool mousemove --window "$splash" $(at_scale 30x255 | tr x ' ') click 1
     if ! console=$(window_of_size $console_size); then
         fail "$tag: a click on the splash did not open a console of $console_size"
         kill "$program" 2>/dev/null || true
@@ -130,7 +160,7 @@ run_steps() {
     sleep 1
     screenshot "$console" "$out/$tag-console.png"
     # "Activar Pantalla", in the console's client area.
-    xdotool mousemove --window "$console" 600 456 click 1
+    xdotool mousemove --window "$console" $(at_scale 600x456 | tr x ' ') click 1
     if ! display=$(window_of_size $display_size); then
         fail "$tag: \"Activar Pantalla\" did not show a display of $display_size"
     else
@@ -143,7 +173,11 @@ run_steps() {
     wait "$program" 2>/dev/null || true
 }
 
-run_steps linux env QT_QPA_PLATFORM=xcb "$linux_program"
+# Both builds at 100 % and at 150 %, which a 2560 x 1600 screen holds whole; each screenshot is <tag>-<percent>.
+set_scale 1
+run_steps linux-100 env QT_QPA_PLATFORM=xcb "$linux_program"
+set_scale 1.5
+run_steps linux-150 env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$linux_program"
 
 # Installed silently, per machine, as an administrator would.
 program_dir="$WINEPREFIX/drive_c/Program Files/Zantoro"
@@ -160,36 +194,50 @@ for value in "DisplayName.*Zantoro" "DisplayVersion" "Publisher.*The Zantoro dev
     grep -q "$value" <<<"$listed" || fail "the installed apps list lacks $value"
 done
 
-run_steps windows wine "C:\\Program Files\\Zantoro\\zantoro.exe"
-wineserver -k 2>/dev/null || true
+# A Windows program reads the monitor's scale from the dpi, which Wine keeps as LogPixels.
+windows_scale() {
+    local percent=$1
+    wineserver -k 2>/dev/null || true
+    wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels \
+        /t REG_DWORD /d $((96 * percent / 100)) /f >/dev/null 2>&1
+    wineserver -w
+    set_scale "$(awk -v p="$percent" 'BEGIN { print p / 100 }')"
+}
+for percent in 100 150; do
+    windows_scale $percent
+    run_steps "windows-$percent" wine "C:\\Program Files\\Zantoro\\zantoro.exe"
+done
+windows_scale 100
 
 # The console opens centred on the screen, as on Linux. Qt on Windows centres the frame that Windows draws,
 # whose title bar makes it taller at the top than at the bottom, and on X the client area before the window
 # manager has framed it: the two places differ by up to half a title bar. The display's first place is the
 # window system's choice on both; it must lie whole on the screen.
-read -r linux_console linux_display <"$out/linux-places.txt" || true
-read -r windows_console windows_display <"$out/windows-places.txt" || true
-near() {
-    [[ $1 != - && $2 != - ]] || return 1
-    local dx=$((${1%,*} - ${2%,*})) dy=$((${1#*,} - ${2#*,}))
-    ((dx * dx <= 16 * 16 && dy * dy <= 16 * 16))
-}
+read -r linux_console linux_display <"$out/linux-100-places.txt" || true
+read -r windows_console windows_display <"$out/windows-100-places.txt" || true
 on_screen() {
     [[ $1 != - ]] || return 1
     local x=${1%,*} y=${1#*,}
     ((x >= 0 && y >= 0 && x + ${display_size%x*} <= ${screen_size%x*} && y + ${display_size#*x} <= ${screen_size#*x}))
 }
-near "${linux_console:--}" "${windows_console:--}" ||
+within "${linux_console:--}" "${windows_console:--}" 16 ||
     fail "the console opened at ${windows_console:--}, the Linux build's at ${linux_console:--}"
 on_screen "${windows_display:--}" || fail "the display opened at ${windows_display:--}, not whole on the screen"
 
-for screen in splash console display full-screen; do
-    if [[ ! -e $out/linux-$screen.png || ! -e $out/windows-$screen.png ]]; then
-        fail "no $screen screenshot to compare"
-        continue
-    fi
-    echo -n "$screen: "
-    "$compare" "$out/linux-$screen.png" "$out/windows-$screen.png" || fail "the $screen differs from the Linux build's"
+declare -A caption_form=([console]=console [display]=display [full-screen]=display-full-screen)
+for percent in 100 150; do
+    for screen in splash console display full-screen; do
+        linux_shot=$out/linux-$percent-$screen.png windows_shot=$out/windows-$percent-$screen.png
+        if [[ ! -e $linux_shot || ! -e $windows_shot ]]; then
+            fail "no $screen screenshot at $percent % to compare"
+            continue
+        fi
+        echo -n "$screen at $percent %: "
+        "$compare" "$linux_shot" "$windows_shot" || fail "the $screen at $percent % differs from the Linux build's"
+        [[ -n ${caption_form[$screen]:-} ]] || continue
+        "$check_captions" "${caption_form[$screen]}" "$(awk -v p="$percent" 'BEGIN { print p / 100 }')" \
+            "$linux_shot" "$windows_shot" || fail "captions of the $screen at $percent % differ from the Linux build's"
+    done
 done
 
 # The uninstaller runs from a copy of itself and returns at once: wait for the folder to go.

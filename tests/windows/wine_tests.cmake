@@ -56,5 +56,6 @@ add_test(NAME screen_wine
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_wine.sh
                  ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe
                  ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-win64.zip ${ZANTORO_HOST_BUILD_DIR}/zantoro
-                 ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
+                 ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${ZANTORO_HOST_BUILD_DIR}/zantoro_check_captions
+                 ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
 set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
