@@ -6,13 +6,12 @@
 #include "display/frm_pantalla.h"
 #include "display/full_screen.h"
 #include "support/console_fixture.h"
+#include "support/xdotool.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
@@ -22,21 +21,6 @@ constexpr int kPatience = 10'000; // ms; the machine is shared
 // Held long enough for the server to repeat (it waits 660 ms, then repeats 25 times a second), several times in
 // a row: one short hold that happens to pass proves nothing.
 constexpr int kHoldsMs[] = {1500, 3000, 1500};
-
-// Runs xdotool against this test's X server, letting the event loop run meanwhile.
-bool xdotool(const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (program.isEmpty()) {
-        qWarning("xdotool is not installed (scripts/install-deps.sh installs it)");
-        return false;
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, kPatience))
-        return false;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // What reaches the application from the X server before the key gate sees it: every press of a key as it
 // first arrives (the ShortcutOverride event Qt sends the window before a press), and the marker key's releases.
