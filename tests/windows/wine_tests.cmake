@@ -3,9 +3,12 @@
 # The logic tests share the test command's Wine prefix, made fresh for each run (WINEPREFIX, see
 # scripts/windows-test.sh); the screen test makes its own.
 
-# CTest runs each Windows test program through Wine. A machine without Wine cannot test this build: that fails.
-find_program(WINE_PROGRAM wine REQUIRED)
+# CTest runs each Windows test program through Wine. Building the program, the zip and the installer needs no
+# Wine; testing them does: on a machine without Wine the first test fails and says so, and no other runs.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_under_wine.sh)
+add_test(NAME wine_installed COMMAND sh -c "command -v wine >/dev/null || {
+    echo 'Wine is not installed: the Windows tests run under Wine (scripts/windows-test.sh installs it)'; exit 1; }")
+set_tests_properties(wine_installed PROPERTIES FIXTURES_SETUP wine)
 
 # Windows finds DLLs on PATH: Qt's own, and the compiler's run-time libraries. Qt finds its plugins beside
 # its libraries. Also written to windows/wine-path.txt of this build, for scripts/windows-bench.sh.
@@ -38,7 +41,6 @@ foreach(source ${LOGIC_TESTS})
 endforeach()
 target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
-
 # The installed program on the windows platform, beside the host build at the same steps, with an X server and
 # a Wine prefix of its own. It runs alone: it waits for windows, which other tests' load would slow.
 add_test(NAME screen_wine
@@ -47,3 +49,8 @@ add_test(NAME screen_wine
                  ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-win64.zip ${ZANTORO_HOST_BUILD_DIR}/zantoro
                  ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
 set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
+
+# Every test but the first needs Wine.
+get_property(windows_tests DIRECTORY PROPERTY TESTS)
+list(REMOVE_ITEM windows_tests wine_installed)
+set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED wine)
