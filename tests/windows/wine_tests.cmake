@@ -41,6 +41,19 @@ foreach(source ${LOGIC_TESTS})
 endforeach()
 target_compile_definitions(test_keyboard PRIVATE ZANTORO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
+# The version record of the built zantoro.exe, one folder above the tests, as Windows reads it.
+add_executable(test_version_record windows/test_version_record.cpp)
+target_link_libraries(test_version_record PRIVATE Qt6::Test version)
+target_compile_definitions(
+    test_version_record PRIVATE ZANTORO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                                ZANTORO_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                                ZANTORO_VERSION_PATCH=${PROJECT_VERSION_PATCH} ZANTORO_TITLE="${ZANTORO_TITLE}"
+                                ZANTORO_PUBLISHER="${ZANTORO_PUBLISHER}" ZANTORO_DESCRIPTION="${PROJECT_DESCRIPTION}")
+add_dependencies(test_version_record zantoro)
+add_test(NAME test_version_record COMMAND test_version_record)
+set_tests_properties(test_version_record PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all")
+
+
 # The installed program on the windows platform, beside the host build at the same steps, with an X server and
 # a Wine prefix of its own. It runs alone: it waits for windows, which other tests' load would slow.
 add_test(NAME screen_wine
