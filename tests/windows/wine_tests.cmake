@@ -63,6 +63,12 @@ add_test(NAME screen_wine
                  ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
 set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
 
+# The installer clicked through to its last page, whose "Run Zantoro" starts the installed program.
+add_test(NAME installer_run_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_run_wine.sh
+                                         ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe
+                                         ${CMAKE_CURRENT_BINARY_DIR}/installer_run_wine)
+set_tests_properties(installer_run_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
 # Every test but the first needs Wine.
 get_property(windows_tests DIRECTORY PROPERTY TESTS)
 list(REMOVE_ITEM windows_tests wine_installed)
