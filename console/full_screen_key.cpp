@@ -25,13 +25,15 @@ void frmKumite::toggleDisplayFullScreen()
         fullScreen.leave();
         return;
     }
+    // The display is shown without taking the keyboard (see ensureDisplay), so the console keeps it.
     fullScreen.enter(fullScreen.monitorBeside(*this));
     if (QGuiApplication::screens().size() < 2) {
         // The only monitor: the display covers the console, so it takes the keyboard and Esc gives the console back.
         display.raise();
         display.activateWindow();
     } else {
-        // The display needs no keyboard on a monitor of its own: the operator's keys stay with the console.
+        // Some window managers (openbox) give a shown window that goes full screen the keyboard all the same:
+        // the operator's keys go back to the console at once.
         activateWindow();
     }
 }

@@ -61,7 +61,11 @@ void frmKumite::cmdPantalla_Click()
 frmPantalla& frmKumite::ensureDisplay()
 {
     // Created hidden and without an owner: it becomes an independent top-level window when shown.
-    if (!display_)
+    if (!display_) {
         display_ = std::make_unique<frmPantalla>();
+        // Shown, it leaves the keyboard where it is: sent to the projector it needs none, and activating it there
+        // would take the operator's keys away from the console. Whoever gives it the keyboard activates it.
+        display_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     return *display_;
 }

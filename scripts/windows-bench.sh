@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 runs=20
 [[ ${1:-} != --runs ]] || runs=$2
 bash scripts/windows.sh >/dev/null
+source scripts/install-deps.sh
+source scripts/windows-deps.sh
+install_missing "${ZANTORO_WINDOWS_TEST_PACKAGES[@]}"
 source scripts/windows-qt.sh
 cmake --build build --target startup >/dev/null
 cmake --build build-windows --target zantoro_startup_probe minimal_window handler_cost display_repaint >/dev/null

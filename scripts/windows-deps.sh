@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the Windows build and its tests need, and only what is missing.
+# Installs the Debian 12 packages that the Windows build needs, and only what is missing; names those its tests
+# need besides, which windows-test.sh installs: building the zip and the installer needs no Wine.
 # Sourced by windows.sh after install-deps.sh, which brings the host's Qt, CMake, Ninja and ccache and the
 # install_missing function used here.
 set -euo pipefail
@@ -13,6 +14,6 @@ ZANTORO_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev nsis zip)
 # unzip: the screen test unzips the portable folder and starts the program from it; fonts-wine: Wine's copies
 # of Windows' own faces (MS Sans Serif as the bitmap font Windows has, Tahoma...), which the tests' Wine prefixes
 # get (tests/windows/windows_faces.sh).
-ZANTORO_WINDOWS_PACKAGES+=(wine wine64 xdotool x11-utils imagemagick unzip fonts-wine)
+ZANTORO_WINDOWS_TEST_PACKAGES=(wine wine64 xdotool x11-utils imagemagick unzip fonts-wine)
 
 install_missing "${ZANTORO_WINDOWS_PACKAGES[@]}"

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/windows.sh
+source scripts/install-deps.sh
+source scripts/windows-deps.sh
+install_missing "${ZANTORO_WINDOWS_TEST_PACKAGES[@]}"
 source scripts/windows-qt.sh
 cmake --build build-windows
 

@@ -8,6 +8,7 @@
 #include "support/console_fixture.h"
 #include "support/monitors.h"
 #include "support/window_checks.h"
+#include "support/x_input.h"
 
 #include <QApplication>
 #include <QTest>
@@ -58,6 +59,16 @@ bool showDisplayAt(ConsoleFixture& f, const QPoint& frameTopLeft)
     return ok;
 }
 
+// Every window that has had the keyboard (the X server's focus, as Qt hears of it) since the watch began.
+class KeyboardWatch : public QObject {
+  public:
+    KeyboardWatch()
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) { had.append(window); });
+    }
+    QList<QWindow*> had;
+};
+
 QRect centredDesignWindow(const QRect& monitor)
 {
     QRect window(QPoint(), QSize(1323, 687));
@@ -71,7 +82,7 @@ Q_DECLARE_METATYPE(Gesture)
 
 class ScreenMonitorsFullScreenTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { setUpApplication(); }
     void init() { QVERIFY(Monitors::plugRight()); }
     void cleanup() { QVERIFY(Monitors::plugRight()); }
@@ -187,10 +198,12 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
         const QScreen* monitor = QGuiApplication::screenAt(place.center());
         comesBackTo = place.translated(projector.topLeft() - monitor->geometry().topLeft());
     }
-    const QStringList looks = console.display() ? displayLooks(*console.display()) : QStringList();
+    QStringList looks = console.display() ? displayLooks(*console.display()) : QStringList();
+    const bool shownByF11 = !console.display() || !console.display()->isVisible();
 
     // Wherever the focus is on the console.
     console.txtMin->setFocus();
+    KeyboardWatch keyboard;
     QTest::keyClick(console.txtMin, Qt::Key_F11);
     QVERIFY(console.display());
     frmPantalla& display = *console.display();
@@ -202,9 +215,24 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
     QCOMPARE(frameOf(console), consolePlace);
 
     if (twoMonitors) {
-        // The operator keeps the keyboard, the console stays where it was, uncovered, and goes on working.
+        // The operator keeps the keyboard, so no key meant for the console reaches the display: the display
+        // shown by F11 never has it. Openbox gives a window that goes full screen the keyboard, which a display
+        // shown before then has for a moment until the console takes it back.
+        if (shownByF11)
+            QVERIFY2(!keyboard.had.contains(display.windowHandle()), "the display took the keyboard");
         QTRY_VERIFY_WITH_TIMEOUT(console.isActiveWindow(), kPatience);
+        keyboard.had.clear();
+        // The console stays where it was, uncovered, and goes on working, with real keys through the X server:
+        // Esc is not the display's, F7 scores.
         QVERIFY(consoleSeen(console));
+        QVERIFY(xdotool({"key", "Escape"}));
+        f.openSideFrames();
+        const QString akaScores = QString::number(f.caption("lblAca").toInt() + 1);
+        QVERIFY(xdotool({"key", "F7"}));
+        QTRY_COMPARE_WITH_TIMEOUT(f.caption("lblAca"), akaScores, kPatience);
+        QVERIFY2(coversExactly(display, projector), describe(display));
+        QVERIFY2(!keyboard.had.contains(display.windowHandle()), "the display took the keyboard");
+        looks = displayLooks(display);
         QTest::keyClick(console.cmdIniciar, Qt::Key_Space);
         QVERIFY(f.timerRunning());
     } else {

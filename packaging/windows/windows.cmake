@@ -16,6 +16,25 @@ add_custom_command(
             ${CMAKE_SOURCE_DIR}/assets/icon-32.png
     COMMENT "Packing the Windows icon")
 
+# The version record writes the project version in the program's own form: the minor version in two
+# digits and the revision in four in its texts ("1.00.0003"), and major, minor, 0, revision as its numbers
+# (1.0.0.3), which the manifest's identity carries too.
+function(zantoro_zero_padded out number width)
+    string(REPEAT 0 ${width} zeros)
+    string(LENGTH "${number}" digits)
+    math(EXPR padding "${width} - ${digits}")
+    if(padding LESS 0)
+        message(FATAL_ERROR "${number} has more than ${width} digits")
+    endif()
+    string(SUBSTRING "${zeros}" 0 ${padding} zeros)
+    set(${out} "${zeros}${number}" PARENT_SCOPE)
+endfunction()
+zantoro_zero_padded(minor ${PROJECT_VERSION_MINOR} 2)
+zantoro_zero_padded(revision ${PROJECT_VERSION_PATCH} 4)
+set(ZANTORO_VERSION_TEXT "${PROJECT_VERSION_MAJOR}.${minor}.${revision}")
+set(ZANTORO_FILE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.${PROJECT_VERSION_PATCH}")
+string(REPLACE "." "," ZANTORO_FILE_VERSION_NUMBERS ${ZANTORO_FILE_VERSION})
+
 configure_file(${ZANTORO_WINDOWS_DIR}/zantoro.manifest.in ${CMAKE_BINARY_DIR}/windows/zantoro.manifest @ONLY)
 configure_file(${ZANTORO_WINDOWS_DIR}/zantoro.rc.in ${CMAKE_BINARY_DIR}/windows/zantoro.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/windows/zantoro.rc PROPERTIES

@@ -4,9 +4,12 @@
 # The logic tests share the test command's Wine prefix, made fresh for each run (WINEPREFIX, see
 # scripts/windows-test.sh); the screen test makes its own.
 
-# CTest runs each Windows test program through Wine. A machine without Wine cannot test this build: that fails.
-find_program(WINE_PROGRAM wine REQUIRED)
+# CTest runs each Windows test program through Wine. Building the program, the zip and the installer needs no
+# Wine; testing them does: on a machine without Wine the first test fails and says so, and no other runs.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/windows/run_under_wine.sh)
+add_test(NAME wine_installed COMMAND sh -c "command -v wine >/dev/null || {
+    echo 'Wine is not installed: the Windows tests run under Wine (scripts/windows-test.sh installs it)'; exit 1; }")
+set_tests_properties(wine_installed PROPERTIES FIXTURES_SETUP wine)
 
 # Windows finds DLLs on PATH: Qt's own, and the compiler's run-time libraries. Qt finds its plugins beside
 # its libraries. Also written to windows/wine-path.txt of this build, for scripts/windows-bench.sh.
@@ -49,6 +52,18 @@ add_test(NAME screen_key_presses
 set_tests_properties(screen_key_presses PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all" RUN_SERIAL TRUE
                                                    TIMEOUT 600)
 
+# The version record of the built zantoro.exe, one folder above the tests, as Windows reads it.
+add_executable(test_version_record windows/test_version_record.cpp)
+target_link_libraries(test_version_record PRIVATE Qt6::Test version)
+target_compile_definitions(
+    test_version_record PRIVATE ZANTORO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                                ZANTORO_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                                ZANTORO_VERSION_PATCH=${PROJECT_VERSION_PATCH} ZANTORO_TITLE="${ZANTORO_TITLE}"
+                                ZANTORO_PUBLISHER="${ZANTORO_PUBLISHER}" ZANTORO_DESCRIPTION="${PROJECT_DESCRIPTION}")
+add_dependencies(test_version_record zantoro)
+add_test(NAME test_version_record COMMAND test_version_record)
+set_tests_properties(test_version_record PROPERTIES ENVIRONMENT "WINEPATH=${wine_path};WINEDEBUG=-all")
+
 
 # The installed program on the windows platform, beside the host build at the same steps, with an X server and
 # a Wine prefix of its own. It runs alone: it waits for windows, which other tests' load would slow.
@@ -59,3 +74,14 @@ add_test(NAME screen_wine
                  ${ZANTORO_HOST_BUILD_DIR}/zantoro_compare_screens ${ZANTORO_HOST_BUILD_DIR}/zantoro_check_captions
                  ${CMAKE_CURRENT_BINARY_DIR}/screen_wine)
 set_tests_properties(screen_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
+
+# The installer clicked through to its last page, whose "Run Zantoro" starts the installed program.
+add_test(NAME installer_run_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_run_wine.sh
+                                         ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-setup.exe
+                                         ${CMAKE_CURRENT_BINARY_DIR}/installer_run_wine)
+set_tests_properties(installer_run_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
+# Every test but the first needs Wine.
+get_property(windows_tests DIRECTORY PROPERTY TESTS)
+list(REMOVE_ITEM windows_tests wine_installed)
+set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED wine)
