@@ -4,8 +4,66 @@
 #include "display/frm_pantalla.h"
 #include "display/full_screen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QShortcut>
+
+namespace {
+
+// The operator's keys stay on the console while the display goes full screen on the other monitor. A window
+// manager may hand a window that goes full screen the keyboard after the console has asked for it back (openbox
+// does so with Wine's windows): should the display take it so before the operator's next key or click, the
+// console takes it back, once. That next key or click ("Activar Pantalla", the pointer on the display) ends the
+// watch, so the operator's own choice stands.
+class KeysStayWithConsole : public QObject {
+  public:
+    KeysStayWithConsole(QWidget& console, frmPantalla& display)
+        : QObject(&display), console_(&console), display_(&display)
+    {
+        setObjectName(kName);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    static constexpr const char* kName = "keysStayWithConsole";
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (ended_)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched != display_)
+                break;
+            if (console_)
+                console_->activateWindow();
+            end();
+            break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            end();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    void end()
+    {
+        ended_ = true;
+        deleteLater();
+    }
+
+    QPointer<QWidget> console_;
+    QWidget* display_;
+    bool ended_ = false;
+};
+
+} // namespace
 
 void frmKumite::bindFullScreenKey()
 {
@@ -33,7 +91,9 @@ void frmKumite::toggleDisplayFullScreen()
         display.activateWindow();
     } else {
         // Some window managers (openbox) give a shown window that goes full screen the keyboard all the same:
-        // the operator's keys go back to the console at once.
+        // the operator's keys go back to the console at once, and again should the display take them late.
         activateWindow();
+        delete display.findChild<QObject*>(QLatin1String(KeysStayWithConsole::kName), Qt::FindDirectChildrenOnly);
+        new KeysStayWithConsole(*this, display);
     }
 }

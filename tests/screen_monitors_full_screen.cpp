@@ -10,6 +10,8 @@
 #include "support/window_checks.h"
 #include "support/x_input.h"
 
+using XInput::xdotool;
+
 #include <QApplication>
 #include <QTest>
 
