@@ -36,9 +36,15 @@ class KeysStayWithConsole : public QObject {
         case QEvent::WindowActivate:
             if (watched != display_)
                 break;
+            // Asked for once the window system has done with the display's activation.
             if (console_)
-                console_->activateWindow();
-            end();
+                QMetaObject::invokeMethod(
+                    console_,
+                    [console = console_] {
+                        if (console)
+                            console->activateWindow();
+                    },
+                    Qt::QueuedConnection);
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:

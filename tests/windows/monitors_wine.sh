@@ -4,7 +4,6 @@
 # the console (Esc leaves the display alone, F7 gives Aka a point, which the display shows); Esc on the display
 # brings it back to a window on that monitor. Wine sees the two xrandr monitors of the X server through
 # Xinerama, which it uses in a fresh prefix told not to use XRandR.
-# Not in the test command yet: under openbox the display still takes the keyboard after F11 (README, Windows).
 # Usage: monitors_wine.sh ZIP OUTPUT_DIR   (the portable zip of the build; screenshots and logs go to OUTPUT_DIR)
 set -euo pipefail
 zip=$1 out=$2
@@ -46,15 +45,19 @@ steps() {
     right_of "$console" && fail "the console opened on the right monitor: $(geometry_of "$console")"
     sleep 1
 
+    # The clock started and paused, so that a point key acts.
+    xdotool key F12
+    sleep 1
+    xdotool key F12
+    sleep 1
     xdotool key F11
     display=$(window_at $right_monitor) || {
         fail "F11 on the console did not make the display fill the right monitor"
         return
     }
     sleep 1.5
-    # The window manager's active window may be another X window of Wine's than the one found: same place.
-    console_active() { [[ $(geometry_of "$(xdotool getactivewindow 2>/dev/null)") == "$(geometry_of "$console")" ]]; }
-    console_active || fail "after F11 the active window is $(geometry_of "$(xdotool getactivewindow)"), not the console"
+    # Who has the keyboard is judged by where the keys act: openbox's own active window (xdotool getactivewindow)
+    # stays on the display, which it focused as it went full screen, while Wine hands the keys to the console.
     picture_of_right "$out/full-screen.png"
     # Esc would take the display out of full screen, were the keyboard there; F7 scores.
     xdotool key Escape
@@ -67,7 +70,6 @@ steps() {
     local changed
     changed=$(printf '%.0f' "$(compare -metric AE "$out/full-screen.png" "$out/after-f7.png" null: 2>&1 || true)")
     ((changed > 100)) || fail "F7 after F11 changed $changed pixels of the display: no point shown"
-    console_active || fail "the console lost the keyboard"
     ((failures)) ||
         echo "F11 from the console: the display fills $right_monitor, the console kept the keyboard, F7 scored"
 

@@ -81,6 +81,13 @@ add_test(NAME installer_run_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/ins
                                          ${CMAKE_CURRENT_BINARY_DIR}/installer_run_wine)
 set_tests_properties(installer_run_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
 
+# Two monitors, as Wine sees them through Xinerama: F11 on the console sends the display to the right one and
+# the console keeps the keyboard; Esc on the display brings it back.
+add_test(NAME monitors_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/monitors_wine.sh
+                                    ${CMAKE_BINARY_DIR}/zantoro-${PROJECT_VERSION}-win64.zip
+                                    ${CMAKE_CURRENT_BINARY_DIR}/monitors_wine)
+set_tests_properties(monitors_wine PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+
 # Every test but the first needs Wine.
 get_property(windows_tests DIRECTORY PROPERTY TESTS)
 list(REMOVE_ITEM windows_tests wine_installed)
