@@ -24,7 +24,8 @@ void resetConsole(const frmKumite& console)
     console.cmdIniciar->setEnabled(true);
     for (const Side* side : {&aka, &ao})
         side->score->setCaption(writeNumber(0));
-    announce(console.board(), BoutTexts::kNeutralColour, BoutTexts::kDash, BoutTexts::kNeutralColour, BoutTexts::kDash);
+    announce(console.board(), BoutTexts::kNeutralColour, BoutTexts::kDash, BoutTexts::kNeutralColour,
+             BoutTexts::kDash);
     for (const Side* side : {&aka, &ao}) {
         side->log->setText(QString());
         side->foulBox->setText(QString());
@@ -43,14 +44,8 @@ void resetConsole(const frmKumite& console)
 
 } // namespace
 
-void frmKumite::Command1_Click()
-{
-    resetConsole(*this);
-}
-void frmKumite::cmdFinalizar_Click()
-{
-    resetConsole(*this);
-}
+void frmKumite::Command1_Click() { resetConsole(*this); }
+void frmKumite::cmdFinalizar_Click() { resetConsole(*this); }
 
 void frmKumite::cmdRevision_Click()
 {

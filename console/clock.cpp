@@ -146,14 +146,8 @@ void frmKumite::Timer1_Timer()
     }
 }
 
-bool frmKumite::nextStartClickPauses() const
-{
-    return captionStartsWith(*cmdIniciar, u'Y');
-}
-bool frmKumite::nextStartClickDecides() const
-{
-    return captionStartsWith(*cmdIniciar, u'F');
-}
+bool frmKumite::nextStartClickPauses() const { return captionStartsWith(*cmdIniciar, u'Y'); }
+bool frmKumite::nextStartClickDecides() const { return captionStartsWith(*cmdIniciar, u'F'); }
 
 void frmKumite::cmdIniciar_Click()
 {
@@ -181,11 +175,5 @@ void frmKumite::cmdOki_Click()
         refuseTime(*this);
 }
 
-void frmKumite::cmdPlus_Click()
-{
-    stepSeconds(*this, +1);
-}
-void frmKumite::cmdMinus_Click()
-{
-    stepSeconds(*this, -1);
-}
+void frmKumite::cmdPlus_Click() { stepSeconds(*this, +1); }
+void frmKumite::cmdMinus_Click() { stepSeconds(*this, -1); }

@@ -10,7 +10,7 @@ class LineTextBox;
 
 class frmFaltas : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmFaltas(QWidget* owner);
 
     static FormLayout layout();
@@ -19,6 +19,6 @@ class frmFaltas : public QWidget {
     Label* lblFalta = nullptr;
     LineTextBox* txtFalta = nullptr;
 
-  private:
+private:
     FormControls form_;
 };

@@ -21,7 +21,7 @@ class UndoHistory;
 
 class frmKumite : public QWidget {
     Q_OBJECT
-  public:
+public:
     // Messages go through the given box: the real modal one in the application, a recorder in tests.
     explicit frmKumite(MessageBox& messages, QWidget* parent = nullptr);
     ~frmKumite() override;
@@ -103,10 +103,10 @@ class frmKumite : public QWidget {
     // full_screen_key.cpp: F11 on the console puts the display full screen on the projector's monitor, and back.
     void toggleDisplayFullScreen();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void bindControls();
     void bindSides();
     void connectEvents();
@@ -123,7 +123,7 @@ class frmKumite : public QWidget {
     std::unique_ptr<frmFaltas> fouls_;
     std::unique_ptr<UndoHistory> history_;
 
-  public:
+public:
     // ---- controls, as the layout table names them ----
     Button* Command1 = nullptr;
     Frame* Frame6 = nullptr;

@@ -14,38 +14,14 @@ void mirror(frmPantalla& display, const Label& field)
 
 } // namespace
 
-void frmKumite::lblAca_Change()
-{
-    mirror(ensureDisplay(), *lblAca);
-}
-void frmKumite::lblAca_Click()
-{
-    mirror(ensureDisplay(), *lblAca);
-}
-void frmKumite::lblAo_Change()
-{
-    mirror(ensureDisplay(), *lblAo);
-}
-void frmKumite::lblPunto_Change()
-{
-    mirror(ensureDisplay(), *lblPunto);
-}
-void frmKumite::lblTipo_Change()
-{
-    mirror(ensureDisplay(), *lblTipo);
-}
-void frmKumite::lblTiempo_Change()
-{
-    mirror(ensureDisplay(), *lblTiempo);
-}
-void frmKumite::lblSenshuaca_Change()
-{
-    mirror(ensureDisplay(), *lblSenshuaca);
-}
-void frmKumite::lblSenshuao_Change()
-{
-    mirror(ensureDisplay(), *lblSenshuao);
-}
+void frmKumite::lblAca_Change() { mirror(ensureDisplay(), *lblAca); }
+void frmKumite::lblAca_Click() { mirror(ensureDisplay(), *lblAca); }
+void frmKumite::lblAo_Change() { mirror(ensureDisplay(), *lblAo); }
+void frmKumite::lblPunto_Change() { mirror(ensureDisplay(), *lblPunto); }
+void frmKumite::lblTipo_Change() { mirror(ensureDisplay(), *lblTipo); }
+void frmKumite::lblTiempo_Change() { mirror(ensureDisplay(), *lblTiempo); }
+void frmKumite::lblSenshuaca_Change() { mirror(ensureDisplay(), *lblSenshuaca); }
+void frmKumite::lblSenshuao_Change() { mirror(ensureDisplay(), *lblSenshuao); }
 
 void frmKumite::cmdPantalla_Click()
 {

@@ -61,11 +61,8 @@ constexpr PenaltyButton kPenaltyButtons[] = {
     {&frmKumite::cmdHansokuC1Ao, &Scoreboard::ao, Category::One, Step::Hansoku},
     {&frmKumite::cmdSHIKca1Ao, &Scoreboard::ao, Category::One, Step::Shikkaku},
     {&frmKumite::cmdChukokuC2Ao, &Scoreboard::ao, Category::Two, Step::Chukoku},
-    {.button = &frmKumite::cmdKeikokuC2Ao,
-     .side = &Scoreboard::ao,
-     .category = Category::Two,
-     .step = Step::Keikoku,
-     .keepsSenshuOnWithdrawal = true},
+    {.button = &frmKumite::cmdKeikokuC2Ao, .side = &Scoreboard::ao, .category = Category::Two,
+     .step = Step::Keikoku, .keepsSenshuOnWithdrawal = true},
     {&frmKumite::cmdHansokuChuiC2Ao, &Scoreboard::ao, Category::Two, Step::HansokuChui},
     {&frmKumite::cmdHansokuC2Ao, &Scoreboard::ao, Category::Two, Step::Hansoku},
     {&frmKumite::cmdSHIKc2Ao, &Scoreboard::ao, Category::Two, Step::Shikkaku},
@@ -76,8 +73,8 @@ const PenaltyButton& penaltyButton(const frmKumite& console, const Side& side, C
     for (const PenaltyButton& row : kPenaltyButtons)
         if (&(console.board().*row.side) == &side && row.category == category && row.step == step)
             return row;
-    qFatal("no penalty button for %s, category %d, step %d", qPrintable(side.name), static_cast<int>(category) + 1,
-           static_cast<int>(step));
+    qFatal("no penalty button for %s, category %d, step %d", qPrintable(side.name),
+           static_cast<int>(category) + 1, static_cast<int>(step));
 }
 
 bool isGiven(const Button& button)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kWinningLead = 8;                                          // a lead of exactly 8 already ends the bout
+constexpr double kWinningLead = 8; // a lead of exactly 8 already ends the bout
 const QString kNoPointsText = QStringLiteral(" AUN NO HA GENERADO PUNTOS"); // after the side name
 const QString kNoPointsTitle = QStringLiteral(" NO TIENE PUNTOS");          // after the side name
 
@@ -64,43 +64,13 @@ void giveSenshu(const Side& side)
 
 } // namespace
 
-void frmKumite::cmdAcaYuko_Click()
-{
-    awardPoint(board(), aka(), Awards::kYuko);
-}
-void frmKumite::cmdAcaWazaAri_Click()
-{
-    awardPoint(board(), aka(), Awards::kWazaAri);
-}
-void frmKumite::cmdAcaIppon_Click()
-{
-    awardPoint(board(), aka(), Awards::kIppon);
-}
-void frmKumite::cmdAoYuko_Click()
-{
-    awardPoint(board(), ao(), Awards::kYuko);
-}
-void frmKumite::cmdAoWazaAri_Click()
-{
-    awardPoint(board(), ao(), Awards::kWazaAri);
-}
-void frmKumite::cmdAoIppon_Click()
-{
-    awardPoint(board(), ao(), Awards::kIppon);
-}
-void frmKumite::cmdAnularAca_Click()
-{
-    cancelLastPoint(aka(), messages());
-}
-void frmKumite::cmdAnularAo_Click()
-{
-    cancelLastPoint(ao(), messages());
-}
-void frmKumite::cmdSenshuaca_Click()
-{
-    giveSenshu(aka());
-}
-void frmKumite::cmdSenshuao_Click()
-{
-    giveSenshu(ao());
-}
+void frmKumite::cmdAcaYuko_Click() { awardPoint(board(), aka(), Awards::kYuko); }
+void frmKumite::cmdAcaWazaAri_Click() { awardPoint(board(), aka(), Awards::kWazaAri); }
+void frmKumite::cmdAcaIppon_Click() { awardPoint(board(), aka(), Awards::kIppon); }
+void frmKumite::cmdAoYuko_Click() { awardPoint(board(), ao(), Awards::kYuko); }
+void frmKumite::cmdAoWazaAri_Click() { awardPoint(board(), ao(), Awards::kWazaAri); }
+void frmKumite::cmdAoIppon_Click() { awardPoint(board(), ao(), Awards::kIppon); }
+void frmKumite::cmdAnularAca_Click() { cancelLastPoint(aka(), messages()); }
+void frmKumite::cmdAnularAo_Click() { cancelLastPoint(ao(), messages()); }
+void frmKumite::cmdSenshuaca_Click() { giveSenshu(aka()); }
+void frmKumite::cmdSenshuao_Click() { giveSenshu(ao()); }
