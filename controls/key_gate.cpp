@@ -1,6 +1,6 @@
 #include "key_gate.h"
 
-#include "controls/platform/key_down_before.h"
+#include "controls/key_down_before.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@ class QKeyEvent;
 // Watches every key event of the application and lets each physical press of a key through once; what a held
 // key sends after it never reaches a shortcut, a button or a window, until a real release. It swallows:
 // - presses the platform flags as auto-repeat (where the system itself says whether the key was already down, as
-//   Windows does, by that: see controls/platform/key_down_before.h);
+//   Windows does, by that: see controls/key_down_before.h);
 // - presses of a key that is already down (no release seen since its press), as detectable auto-repeat sends;
 // - the release/press pairs with one time stamp that an X server sends for a held key, which Qt does not always
 //   flag: a release counts as real only once the next press of the key comes at another time. Only events that

@@ -1,4 +1,4 @@
-#include "key_down_before.h"
+#include "controls/key_down_before.h"
 
 // X pairs a held key's repeats with releases at the same time stamp and Qt flags what it can: the key gate judges
 // those events by themselves.

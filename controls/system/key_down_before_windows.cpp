@@ -1,4 +1,4 @@
-#include "key_down_before.h"
+#include "controls/key_down_before.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
