@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Ways into a state of the bout: a name is a mouse click on that control, "tick:N" N ticks of the clock,
@@ -79,9 +82,10 @@ void play(ConsoleFixture& f, const QStringList& steps, FakeTimeSource* time = nu
             typeKeys(f, step.left(colon), step.mid(colon + 1, equals - colon - 1), step.mid(equals + 1));
         } else if (step.startsWith("open:")) {
             const auto open = std::chrono::milliseconds(step.mid(5).toInt());
-            f.messages.whileOpen = [&f, time, open](const RecordingMessageBox::Shown&) {
-                f.messages.whileOpen = {};
-                time->advance(open);
+            auto first = std::make_shared<bool>(true);
+            f.messages.whileOpen = [time, open, first](const RecordingMessageBox::Shown&) {
+                if (std::exchange(*first, false))
+                    time->advance(open);
             };
         } else {
             f.click(step);
