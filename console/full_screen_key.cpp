@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 
@@ -14,9 +15,10 @@ namespace {
 
 // The operator's keys stay on the console while the display goes full screen on the other monitor. A window
 // manager may hand a window that goes full screen the keyboard after the console has asked for it back (openbox
-// does so with Wine's windows): should the display take it so before the operator's next key or click, the
-// console takes it back, once. That next key or click ("Activar Pantalla", the pointer on the display) ends the
-// watch, so the operator's own choice stands.
+// does so with Wine's windows, and with a display shown before F11): whenever the display takes it so, the
+// console takes it back. The operator's own choice ends the watch: a click anywhere ("Activar Pantalla", the
+// display itself) or a key that is not the bout's (Space or Enter on a button, typing); the function keys and Esc
+// are the bout's, meant for the console.
 class KeysStayWithConsole : public QObject {
   public:
     KeysStayWithConsole(QWidget& console, frmPantalla& display)
@@ -47,6 +49,9 @@ class KeysStayWithConsole : public QObject {
                     Qt::QueuedConnection);
             break;
         case QEvent::KeyPress:
+            if (!forTheConsole(static_cast<const QKeyEvent&>(*event)))
+                end();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             end();
@@ -58,6 +63,10 @@ class KeysStayWithConsole : public QObject {
     }
 
   private:
+    static bool forTheConsole(const QKeyEvent& key)
+    {
+        return (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) || key.key() == Qt::Key_Escape;
+    }
     void end()
     {
         ended_ = true;

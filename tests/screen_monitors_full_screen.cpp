@@ -233,7 +233,9 @@ void ScreenMonitorsFullScreenTest::consoleF11PutsTheDisplayOnTheProjector()
         QVERIFY(xdotool({"key", "F7"}));
         QTRY_COMPARE_WITH_TIMEOUT(f.caption("lblAca"), akaScores, kPatience);
         QVERIFY2(coversExactly(display, projector), describe(display));
-        QVERIFY2(!keyboard.had.contains(display.windowHandle()), "the display took the keyboard");
+        if (shownByF11)
+            QVERIFY2(!keyboard.had.contains(display.windowHandle()), "the display took the keyboard");
+        QTRY_VERIFY_WITH_TIMEOUT(console.isActiveWindow(), kPatience);
         looks = displayLooks(display);
         QTest::keyClick(console.cmdIniciar, Qt::Key_Space);
         QVERIFY(f.timerRunning());
