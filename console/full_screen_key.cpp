@@ -38,15 +38,15 @@ class KeysStayWithConsole : public QObject {
         case QEvent::WindowActivate:
             if (watched != display_)
                 break;
-            // Asked for once the window system has done with the display's activation.
-            if (console_)
-                QMetaObject::invokeMethod(
-                    console_,
-                    [console = console_] {
-                        if (console)
-                            console->activateWindow();
-                    },
-                    Qt::QueuedConnection);
+            // Asked for once the window system has done with the display's activation, and only if no click
+            // (the operator's own, which activated it) has come since.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!ended_ && console_)
+                        console_->activateWindow();
+                },
+                Qt::QueuedConnection);
             break;
         case QEvent::KeyPress:
             if (!forTheConsole(static_cast<const QKeyEvent&>(*event)))
