@@ -404,6 +404,15 @@ void UndoTest::undoTakesBackWhatTheClickDid_data()
         << QStringList{"cmdIniciar", "run:6400", "cmdIniciar", "over:txtSeg=10", "cmdMinus", "cmdIniciar", "run:9000"}
         << QStringList{"lblTiempo=00:45", "remaining=600", "cmdIniciar=TSUZUKETE", "txtSeg=10"}
         << QStringList{"lblTiempo=00:35", "remaining=600"};
+    QTest::newRow("a point: the clock keeps its running time")
+        << QStringList{"cmdIniciar", "run:10000", "cmdIniciar", "cmdAcaYuko", "cmdIniciar", "run:3000"}
+        << QStringList{"lblTiempo=00:47", "running=off", "lblAca=0"} << QStringList{"lblTiempo=00:47", "lblAca=1"};
+    QTest::newRow("a penalty: the clock keeps its running time")
+        << QStringList{"cmdIniciar", "run:10000", "cmdIniciar", "cmdChukokuC2Ao", "cmdIniciar", "run:3000"}
+        << QStringList{"lblTiempo=00:47", "running=off"} << QStringList{"lblTiempo=00:47"};
+    QTest::newRow("+, then the clock ran")
+        << QStringList{"cmdIniciar", "run:10000", "cmdIniciar", "over:txtSeg=5", "cmdPlus", "cmdIniciar", "run:3000"}
+        << QStringList{"lblTiempo=00:47", "remaining=1000", "running=off"} << QStringList{"lblTiempo=00:52"};
     QTest::newRow("a stray reset on a running clock")
         << QStringList{"cmdIniciar", "cmdIniciar", "cmdAcaIppon", "cmdIniciar", "run:27300", "Command1", "run:6000"}
         << QStringList{"lblAca=3", "txtAca= / IPPON", "lblTiempo=00:27", "remaining=700", "lblPunto=AKA"}
