@@ -36,13 +36,7 @@ void Timer::start()
 
 void Timer::restartInterval()
 {
-    ++intervalsSet_;
-    if (!running_) {
-        remaining_ = interval_;
-        return;
-    }
-    nextTick_ = clock_->now() + interval_;
-    wakeForNextTick();
+    setRemainingInterval(interval_);
 }
 
 Timer::Nanoseconds Timer::remainingInterval() const

@@ -15,15 +15,6 @@ void setScores(ConsoleFixture& f, const QString& aka, const QString& ao)
     f.console().lblAo->setCaption(ao);
 }
 
-// Where the log's last character stands in its box: inside the visible area, or the scroll bar has hidden it.
-bool endInView(ConsoleFixture& f, const QString& log)
-{
-    auto* box = qobject_cast<MemoTextBox*>(f.widget(log));
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    return box->viewport()->rect().contains(box->cursorRect(end));
-}
-
 bool scrolls(ConsoleFixture& f, const QString& log)
 {
     return qobject_cast<MemoTextBox*>(f.widget(log))->verticalScrollBar()->maximum() > 0;
@@ -375,7 +366,7 @@ void ScoringTest::newestLogEntryStaysInView()
         f.click(point);
         expected += " / WAZA-ARI";
         QCOMPARE(f.caption(log), expected); // the text is only what the points wrote
-        QVERIFY2(endInView(f, log), qPrintable(QStringLiteral("after point %1").arg(i + 1)));
+        QVERIFY2(f.endInView(log), qPrintable(QStringLiteral("after point %1").arg(i + 1)));
         f.click(otherPoint);
     }
     QVERIFY(scrolls(f, log)); // longer than its box
@@ -383,7 +374,7 @@ void ScoringTest::newestLogEntryStaysInView()
         f.click(cancel);
         expected.chop(QStringLiteral(" / WAZA-ARI").size());
         QCOMPARE(f.caption(log), expected);
-        QVERIFY2(endInView(f, log), qPrintable(QStringLiteral("after cancel %1").arg(i + 1)));
+        QVERIFY2(f.endInView(log), qPrintable(QStringLiteral("after cancel %1").arg(i + 1)));
     }
     QVERIFY(scrolls(f, log));
 }

@@ -702,12 +702,8 @@ void UndoTest::logsShowTheirNewestEntryAfterUndoAndRedo()
             bar->setValue(0);
         }
         pressUndoKey(f, redo);
-        for (const char* name : {"txtAca", "txtAo"}) {
-            auto* box = qobject_cast<QPlainTextEdit*>(f.widget(name));
-            QTextCursor end(box->document());
-            end.movePosition(QTextCursor::End);
-            QVERIFY2(box->viewport()->rect().contains(box->cursorRect(end)), name);
-        }
+        for (const char* name : {"txtAca", "txtAo"})
+            QVERIFY2(f.endInView(name), name);
     }
 }
 

@@ -164,3 +164,13 @@ OleColor ConsoleFixture::displayForeColor(const QString& name) const
         qFatal("the display does not exist yet");
     return display->findChild<Label*>(name)->foreColor();
 }
+
+bool ConsoleFixture::endInView(const QString& name) const
+{
+    auto* box = qobject_cast<MemoTextBox*>(widget(name));
+    if (!box)
+        qFatal("%s is not a multi-line box", qPrintable(name));
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->viewport()->rect().contains(box->cursorRect(end));
+}

@@ -57,6 +57,8 @@ public:
     bool enabled(const QString& name) const;  // the control reacts (its own flag and every container's)
     bool visible(const QString& name) const;  // shown whenever the window is
     bool timerRunning() const;
+    // Where a multi-line box's last character stands: inside the visible area, or the scroll bar has hidden it.
+    bool endInView(const QString& name) const;
 
     // The caption of the display's label of that name; the display must exist.
     QString displayCaption(const QString& name) const;
