@@ -119,11 +119,6 @@ bool HeldFields::writtenByPause(std::size_t field)
     return kHeld[field].writtenByPause;
 }
 
-const char* HeldFields::controlName(std::size_t field)
-{
-    return kHeld[field].control;
-}
-
 QObject* HeldFields::control(std::size_t field) const
 {
     if (kHeld[field].window == W::Console)

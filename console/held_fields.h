@@ -28,8 +28,6 @@ class HeldFields {
     static bool isMemo(std::size_t field);
     // Written by every pause of the clock (the start button, the side frames), changed or not.
     static bool writtenByPause(std::size_t field);
-    // The objectName of the field's control, for tests and messages.
-    static const char* controlName(std::size_t field);
 
     FieldValue read(std::size_t field) const;
     Values readAll() const;
